@@ -1,0 +1,192 @@
+#include "frame/console.hpp"
+
+#include <iconv.h>
+#include <langinfo.h>
+
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <csignal>
+#include <cstdarg>
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <stdexcept>
+
+namespace frame {
+
+Encoding encoding_from_locale() {
+  std::setlocale(LC_CTYPE, "");
+  const std::string_view codeset = nl_langinfo(CODESET);
+  return codeset == "UTF-8" ? Encoding::utf8 : Encoding::cp932;
+}
+
+std::string encode(std::string_view utf8_text, Encoding encoding) {
+  if (encoding == Encoding::utf8) return std::string(utf8_text);
+  iconv_t converter = iconv_open("CP932", "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) {
+    throw std::runtime_error("the C library cannot convert UTF-8 to CP932");
+  }
+  std::string result(utf8_text.size() * 2 + 1, '\0');
+  char* in = const_cast<char*>(utf8_text.data());
+  std::size_t in_left = utf8_text.size();
+  char* out = result.data();
+  std::size_t out_left = result.size();
+  const std::size_t status = iconv(converter, &in, &in_left, &out, &out_left);
+  iconv_close(converter);
+  if (status == static_cast<std::size_t>(-1)) {
+    throw std::runtime_error("text not representable in CP932: " + std::string(utf8_text));
+  }
+  result.resize(result.size() - out_left);
+  return result;
+}
+
+std::int64_t SystemClock::now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+Console::Console(std::FILE* input, std::FILE* output, Encoding encoding, RunClock& clock,
+                 std::string program_name)
+    : input_(input),
+      output_(output),
+      encoding_(encoding),
+      clock_(clock),
+      program_name_(std::move(program_name)) {}
+
+Console::~Console() = default;
+
+const std::string& Console::converted(const char* text) {
+  auto found = conversions_.find(text);
+  if (found == conversions_.end()) found = conversions_.emplace(text, encode(text, encoding_)).first;
+  return found->second;
+}
+
+void Console::write(const char* bytes, std::size_t count) {
+  if (count == 0) return;
+  if (std::fwrite(bytes, 1, count, output_) != count) output_failed(errno);
+}
+
+void Console::print(const char* format, ...) {
+  const char* native = encoding_ == Encoding::utf8 ? format : converted(format).c_str();
+  char buffer[512];
+  std::va_list arguments;
+  va_start(arguments, format);
+  const int length = std::vsnprintf(buffer, sizeof buffer, native, arguments);
+  va_end(arguments);
+  if (length < 0) return;
+  if (static_cast<std::size_t>(length) < sizeof buffer) {
+    write(buffer, static_cast<std::size_t>(length));
+    return;
+  }
+  std::string long_text(static_cast<std::size_t>(length) + 1, '\0');
+  va_start(arguments, format);
+  std::vsnprintf(long_text.data(), long_text.size(), native, arguments);
+  va_end(arguments);
+  write(long_text.data(), static_cast<std::size_t>(length));
+}
+
+void Console::print_cells(std::span<const int> values, int width) {
+  constexpr std::size_t field_limit = 32;
+  const std::size_t field = std::min(static_cast<std::size_t>(width < 0 ? 0 : width), field_limit);
+  char buffer[4096];
+  std::size_t used = 0;
+  for (const int value : values) {
+    if (used + field_limit > sizeof buffer) {
+      write(buffer, used);
+      used = 0;
+    }
+    char digits[16];
+    const auto length = static_cast<std::size_t>(
+        std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    if (length < field) {
+      std::memset(buffer + used, ' ', field - length);
+      used += field - length;
+    }
+    std::memcpy(buffer + used, digits, length);
+    used += length;
+  }
+  write(buffer, used);
+}
+
+void Console::print_text(const char* text) {
+  if (encoding_ == Encoding::utf8) {
+    write(text, std::strlen(text));
+    return;
+  }
+  const std::string& native = converted(text);
+  write(native.data(), native.size());
+}
+
+std::optional<std::int64_t> Console::read_integer() {
+  flush();
+  int ch = std::getc(input_);
+  while (ch != EOF && std::isspace(static_cast<unsigned char>(ch))) ch = std::getc(input_);
+  bool negative = false;
+  if (ch == '+' || ch == '-') {
+    negative = ch == '-';
+    ch = std::getc(input_);
+  }
+  if (ch == EOF || ch < '0' || ch > '9') {
+    if (ch != EOF) std::ungetc(ch, input_);
+    return std::nullopt;
+  }
+  constexpr std::int64_t limit = std::numeric_limits<std::int64_t>::max();
+  std::int64_t magnitude = 0;
+  for (; ch >= '0' && ch <= '9'; ch = std::getc(input_)) {
+    const int digit = ch - '0';
+    magnitude = magnitude > (limit - digit) / 10 ? limit : magnitude * 10 + digit;
+  }
+  if (ch != EOF) std::ungetc(ch, input_);
+  return negative ? -magnitude : magnitude;
+}
+
+std::int64_t Console::read_order(const char* prompt) {
+  print_text(prompt);
+  return read_integer().value_or(0);
+}
+
+void Console::closing_prompt(const char* line) {
+  print_text(line);
+  read_integer();
+}
+
+void Console::closing_prompt(const char* first_line, const char* second_line,
+                             bool newline_after_read) {
+  print_text(first_line);
+  print_text(second_line);
+  read_integer();
+  if (newline_after_read) print("\n");
+}
+
+void Console::start_clock() { start_reading_ = clock_.now_seconds(); }
+
+std::int64_t Console::elapsed_seconds() { return clock_.now_seconds() - start_reading_; }
+
+void Console::print_seconds(const char* format) {
+  const std::int64_t seconds = elapsed_seconds();
+  // The format takes one %d; the seconds of any real run fit in an int.
+  const int shown = seconds > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                              : static_cast<int>(seconds);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  print(format, shown);
+#pragma GCC diagnostic pop
+}
+
+void Console::flush() {
+  if (std::fflush(output_) != 0 || std::ferror(output_)) output_failed(errno);
+}
+
+void Console::output_failed(int error) {
+  if (error == EPIPE) {
+    // The reader has gone: end the way a Unix tool ends, by the signal it ignored or missed.
+    std::signal(SIGPIPE, SIG_DFL);
+    std::raise(SIGPIPE);
+    std::_Exit(128 + SIGPIPE);
+  }
+  std::fprintf(stderr, "%s: cannot write the output: %s\n", program_name_.c_str(),
+               std::strerror(error));
+  std::_Exit(1);
+}
+
+}  // namespace frame

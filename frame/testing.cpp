@@ -1,0 +1,260 @@
+#include "frame/testing.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace frame::testing {
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const {
+    if (file != nullptr) std::fclose(file);
+  }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+std::vector<std::string> split_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start + 1));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Matches one expected line, where "{seconds}" stands for a run of digits.
+bool same_line(std::string_view expected, std::string_view actual) {
+  constexpr std::string_view placeholder = "{seconds}";
+  const std::size_t at = expected.find(placeholder);
+  if (at == std::string_view::npos) return expected == actual;
+  if (actual.substr(0, at) != expected.substr(0, at)) return false;
+  std::size_t digits = at;
+  while (digits < actual.size() && actual[digits] >= '0' && actual[digits] <= '9') ++digits;
+  if (digits == at) return false;
+  return same_line(expected.substr(at + placeholder.size()), actual.substr(digits));
+}
+
+std::string shown(std::string_view line) {
+  std::string text;
+  for (const char ch : line) {
+    if (ch == '\n') {
+      text += "\\n";
+    } else {
+      text += ch;
+    }
+  }
+  return "\"" + text + "\"";
+}
+
+}  // namespace
+
+std::string run_in_memory(const std::function<void(Console&)>& run, std::string_view input, Encoding encoding,
+                          std::int64_t clock_step) {
+  File in(std::tmpfile());
+  std::fwrite(input.data(), 1, input.size(), in.get());
+  std::rewind(in.get());
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&buffer, &size);
+  {
+    FakeClock clock(1'000'000, clock_step);
+    Console console(in.get(), out, encoding, clock, "test");
+    run(console);
+    console.flush();
+  }
+  std::fclose(out);
+  std::string output(buffer, size);
+  std::free(buffer);  // NOLINT(cppcoreguidelines-no-malloc): open_memstream's buffer
+  return output;
+}
+
+ProcessResult run_process(const std::string& program, std::string_view input,
+                          const std::string& locale) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("magic-test-" + std::to_string(::getpid()) + "-" +
+                       std::to_string(std::hash<std::string_view>{}(input)));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "in", std::ios::binary) << input;
+  const std::string command = "LC_ALL='" + locale + "' '" + program + "' < '" +
+                              (folder / "in").string() + "' > '" + (folder / "out").string() +
+                              "' 2> '" + (folder / "err").string() + "'";
+  const int status = std::system(command.c_str());
+  ProcessResult result;
+  result.output = read_file(folder / "out");
+  result.error = read_file(folder / "err");
+  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
+  std::filesystem::remove_all(folder);
+  return result;
+}
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+::testing::AssertionResult same_transcript(std::string_view expected, std::string_view actual) {
+  const auto expected_lines = split_lines(expected);
+  const auto actual_lines = split_lines(actual);
+  const std::size_t common = std::min(expected_lines.size(), actual_lines.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (!same_line(expected_lines[i], actual_lines[i])) {
+      return ::testing::AssertionFailure()
+             << "line " << i + 1 << " differs\n  expected: " << shown(expected_lines[i])
+             << "\n  actual:   " << shown(actual_lines[i]);
+    }
+  }
+  if (expected_lines.size() != actual_lines.size()) {
+    return ::testing::AssertionFailure()
+           << "expected " << expected_lines.size() << " lines, got " << actual_lines.size()
+           << "; first extra line: "
+           << shown(expected_lines.size() > common ? expected_lines[common]
+                                                   : actual_lines[common]);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+Encoding TranscriptCase::encoding() const {
+  return name.find("cp932") != std::string::npos ? Encoding::cp932 : Encoding::utf8;
+}
+
+void PrintTo(const TranscriptCase& test_case, std::ostream* out) {
+  *out << test_case.program << "/" << test_case.name;
+}
+
+std::vector<TranscriptCase> transcript_cases(const std::filesystem::path& golden_dir) {
+  std::vector<TranscriptCase> cases;
+  if (!std::filesystem::exists(golden_dir)) return cases;
+  for (const auto& program : std::filesystem::directory_iterator(golden_dir)) {
+    if (!program.is_directory()) continue;
+    for (const auto& file : std::filesystem::directory_iterator(program.path())) {
+      if (file.path().extension() != ".out") continue;
+      auto input = file.path();
+      input.replace_extension(".in");
+      cases.push_back({program.path().filename().string(), file.path().stem().string(), input,
+                       file.path()});
+    }
+  }
+  std::sort(cases.begin(), cases.end(), [](const auto& a, const auto& b) {
+    return std::tie(a.program, a.name) < std::tie(b.program, b.name);
+  });
+  return cases;
+}
+
+std::string case_label(const ::testing::TestParamInfo<TranscriptCase>& info) {
+  std::string label = info.param.program + "_" + info.param.name;
+  std::replace_if(
+      label.begin(), label.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); },
+      '_');
+  return label;
+}
+
+void check_transcript(const TranscriptCase& test_case,
+                      const std::map<std::string, RunFunction>& programs) {
+  const auto program = programs.find(test_case.program);
+  ASSERT_NE(program, programs.end()) << "no program named " << test_case.program;
+  const std::string input =
+      std::filesystem::exists(test_case.input) ? read_file(test_case.input) : std::string();
+  const std::string expected = encode(read_file(test_case.expected), test_case.encoding());
+  const std::string actual = run_in_memory(program->second, input, test_case.encoding());
+  EXPECT_TRUE(same_transcript(expected, actual)) << test_case.program << " / " << test_case.name;
+}
+
+}  // namespace frame::testing
+
+namespace frame::testing {
+
+namespace {
+
+long long magic_constant(long long n) { return n * (n * n + 1) / 2; }
+
+bool is_square_shape(const Square& square) {
+  return std::all_of(square.begin(), square.end(),
+                     [&](const auto& row) { return row.size() == square.size(); });
+}
+
+}  // namespace
+
+bool holds_each_number_once(const Square& square) {
+  if (!is_square_shape(square)) return false;
+  const auto n = static_cast<long long>(square.size());
+  std::vector<bool> seen(static_cast<std::size_t>(n * n + 1), false);
+  for (const auto& row : square) {
+    for (const long long v : row) {
+      if (v < 1 || v > n * n || seen[static_cast<std::size_t>(v)]) return false;
+      seen[static_cast<std::size_t>(v)] = true;
+    }
+  }
+  return true;
+}
+
+bool is_magic(const Square& square) {
+  if (!is_square_shape(square)) return false;
+  const std::size_t n = square.size();
+  const long long target = magic_constant(static_cast<long long>(n));
+  long long diagonal = 0;
+  long long anti_diagonal = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    long long row = 0;
+    long long column = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+      row += square[i][j];
+      column += square[j][i];
+    }
+    if (row != target || column != target) return false;
+    diagonal += square[i][i];
+    anti_diagonal += square[i][n - 1 - i];
+  }
+  return diagonal == target && anti_diagonal == target;
+}
+
+bool is_panmagic(const Square& square) {
+  if (!is_magic(square)) return false;
+  const std::size_t n = square.size();
+  const long long target = magic_constant(static_cast<long long>(n));
+  for (std::size_t shift = 0; shift < n; ++shift) {
+    long long down = 0;
+    long long up = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      down += square[i][(i + shift) % n];
+      up += square[i][(shift + n - i) % n];
+    }
+    if (down != target || up != target) return false;
+  }
+  return true;
+}
+
+Square square_after(std::string_view transcript, std::string_view heading, int order, int width) {
+  Square square;
+  std::size_t at = transcript.find(heading);
+  if (at == std::string_view::npos) return square;
+  at = transcript.find('\n', at);
+  while (at != std::string_view::npos && static_cast<int>(square.size()) < order) {
+    const std::size_t end = transcript.find('\n', at + 1);
+    const std::string_view line = transcript.substr(at + 1, end - at - 1);
+    at = end;
+    if (line.empty()) continue;
+    std::vector<long long> row;
+    for (std::size_t field = 0; field + static_cast<std::size_t>(width) <= line.size();
+         field += static_cast<std::size_t>(width)) {
+      row.push_back(std::stoll(std::string(line.substr(field, static_cast<std::size_t>(width)))));
+    }
+    square.push_back(row);
+  }
+  return square;
+}
+
+}  // namespace frame::testing

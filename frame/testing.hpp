@@ -1,0 +1,97 @@
+// Test support shared by every folder: running a program's body in memory, running the real
+// executable as a process, and comparing transcripts with the expected files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/console.hpp"
+
+namespace frame::testing {
+
+using RunFunction = void (*)(Console&);
+
+// A clock that advances by `step` seconds at every reading.
+class FakeClock final : public RunClock {
+ public:
+  explicit FakeClock(std::int64_t start = 1'000'000, std::int64_t step = 0)
+      : next_(start), step_(step) {}
+  std::int64_t now_seconds() override {
+    const std::int64_t reading = next_;
+    next_ += step_;
+    return reading;
+  }
+
+ private:
+  std::int64_t next_;
+  std::int64_t step_;
+};
+
+// Runs a program's body with `input` as its standard input; returns what it printed.
+std::string run_in_memory(const std::function<void(Console&)>& run, std::string_view input,
+                          Encoding encoding = Encoding::utf8, std::int64_t clock_step = 0);
+
+struct ProcessResult {
+  std::string output;
+  std::string error;
+  int exit_status = -1;  // 128 + signal number when a signal ended it
+};
+
+// Runs the built executable `program` under the locale `locale` (LC_ALL) with `input`.
+ProcessResult run_process(const std::string& program, std::string_view input,
+                          const std::string& locale = "C.UTF-8");
+
+std::string read_file(const std::filesystem::path& path);
+
+// Compares a transcript with the expected one. In the expected text "{seconds}" stands for
+// the number of seconds, any run of digits. On a difference it names the first differing line.
+::testing::AssertionResult same_transcript(std::string_view expected, std::string_view actual);
+
+// One transcript case: golden/<program>/<case>.in is typed, golden/<program>/<case>.out is
+// printed (UTF-8). A case whose name contains "cp932" runs with the CP932 encoding.
+struct TranscriptCase {
+  std::string program;
+  std::string name;
+  std::filesystem::path input;
+  std::filesystem::path expected;
+  Encoding encoding() const;
+};
+
+// Shown in test names and failure messages.
+void PrintTo(const TranscriptCase& test_case, std::ostream* out);
+
+std::vector<TranscriptCase> transcript_cases(const std::filesystem::path& golden_dir);
+
+// Name for a parameterised test: program_case with characters gtest accepts.
+std::string case_label(const ::testing::TestParamInfo<TranscriptCase>& info);
+
+// Runs one case against the program bodies of a folder.
+void check_transcript(const TranscriptCase& test_case,
+                      const std::map<std::string, RunFunction>& programs);
+
+}  // namespace frame::testing
+
+namespace frame::testing {
+
+// A square as rows of numbers, independent of the programs' own tables.
+using Square = std::vector<std::vector<long long>>;
+
+// Each of 1..N*N exactly once.
+bool holds_each_number_once(const Square& square);
+// Every row, every column and both main diagonals at N(N*N + 1)/2.
+bool is_magic(const Square& square);
+// Every row, every column and every broken diagonal in both directions at N(N*N + 1)/2.
+bool is_panmagic(const Square& square);
+
+// Reads the rows that follow the line holding `heading` in a transcript: the next `order`
+// non-empty lines, each of `order` fields of `width` characters (numbers may touch).
+Square square_after(std::string_view transcript, std::string_view heading, int order, int width);
+
+}  // namespace frame::testing

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/console.hpp"
+#include "frame/testing.hpp"
+
+namespace {
+
+using frame::Console;
+using frame::Encoding;
+using frame::testing::run_in_memory;
+
+// Reads integers until a read fails; returns the values read.
+std::vector<long long> values_read(const std::string& input) {
+  std::vector<long long> values;
+  run_in_memory(
+      [&](Console& console) {
+        for (int reads = 0; reads < 10; ++reads) {
+          const auto value = console.read_integer();
+          if (!value) return;
+          values.push_back(*value);
+        }
+      },
+      input);
+  return values;
+}
+
+struct ReadCase {
+  const char* typed;
+  std::vector<long long> values;
+};
+
+class ReadIntegerTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadIntegerTest, FollowsScanfDecimalRules) {
+  EXPECT_EQ(values_read(GetParam().typed), GetParam().values) << "typed: " << GetParam().typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, ReadIntegerTest,
+    ::testing::Values(ReadCase{"", {}},                        // end of input at once
+                      ReadCase{"\n\n   \n  7\n", {7}},         // empty lines are skipped
+                      ReadCase{"12 -3\t+4\n", {12, -3, 4}},    // signs, any white space
+                      ReadCase{"abc 5\n", {}},                 // a non-number stays unread
+                      ReadCase{"9x 5\n", {9}},                 // the read stops at the first non-digit
+                      ReadCase{"- 5\n", {}},                   // a lone sign is not a number
+                      ReadCase{"99999999999\n", {99999999999}},
+                      ReadCase{"-99999999999999999999999\n", {-9223372036854775807}}));
+
+TEST(ConsoleTest, ANonNumberIsLeftForTheNextReadWhichFailsAtOnce) {
+  std::vector<bool> got;
+  run_in_memory(
+      [&](Console& console) {
+        got.push_back(console.read_integer().has_value());
+        got.push_back(console.read_integer().has_value());
+      },
+      "seven\n8\n");
+  EXPECT_EQ(got, (std::vector<bool>{false, false}));
+}
+
+TEST(ConsoleTest, ReadOrderPrintsThePromptAndGivesZeroForANonNumber) {
+  long long order = -1;
+  const std::string output = run_in_memory(
+      [&](Console& console) { order = console.read_order("奇数 Ｎ＝＞＞＞ "); }, "letters\n");
+  EXPECT_EQ(output, "奇数 Ｎ＝＞＞＞ ");
+  EXPECT_EQ(order, 0);
+}
+
+TEST(ConsoleTest, ClosingPromptWaitsPastEmptyLinesForANumber) {
+  std::optional<long long> after;
+  const std::string output = run_in_memory(
+      [&](Console& console) {
+        console.closing_prompt("\n first \n\n", "second ", true);
+        after = console.read_integer();
+      },
+      "\n\n\n5\n6\n");
+  EXPECT_EQ(output, "\n first \n\nsecond \n");
+  EXPECT_EQ(after, 6);  // the closing read took 5, past the empty lines
+}
+
+TEST(ConsoleTest, OneLineClosingPromptPrintsNothingAfterTheRead) {
+  EXPECT_EQ(run_in_memory([](Console& console) { console.closing_prompt("\n Please \n"); }, ""),
+            "\n Please \n");
+}
+
+TEST(ConsoleTest, SecondsLineShowsThePlainDifferenceOfTheReadings) {
+  const auto seconds_run = [](Console& console) {
+    console.start_clock();
+    console.print_seconds(" %d seconds \n");
+  };
+  EXPECT_EQ(run_in_memory(seconds_run, "", Encoding::utf8, 0), " 0 seconds \n");
+  EXPECT_EQ(run_in_memory(seconds_run, "", Encoding::utf8, 7), " 7 seconds \n");
+}
+
+TEST(ConsoleTest, CellsAreRightAlignedLikePrintf) {
+  const std::vector<int> values{0, 7, -3, 42, 999, 1000, 123456, -2147483647 - 1};
+  for (const int width : {0, 2, 3, 4, 5}) {
+    std::string expected;
+    for (const int v : values) {
+      char field[32];
+      std::snprintf(field, sizeof field, "%*d", width, v);
+      expected += field;
+    }
+    EXPECT_EQ(run_in_memory([&](Console& console) { console.print_cells(values, width); }, ""),
+              expected)
+        << "width " << width;
+  }
+}
+
+TEST(EncodingTest, FullWidthFormsBecomeTheirCodePage932Bytes) {
+  EXPECT_EQ(frame::encode("Ｎ＝＞　", Encoding::cp932), "\x82\x6D\x81\x81\x81\x84\x81\x40");
+  EXPECT_EQ(frame::encode("奇数", Encoding::cp932), "\x8A\xEF\x90\x94");
+  EXPECT_EQ(frame::encode("Ｎ＝＞　", Encoding::utf8), "Ｎ＝＞　");
+}
+
+TEST(EncodingTest, PrintedTextsAndFormatsAreConverted) {
+  const std::string output = run_in_memory(
+      [](Console& console) {
+        console.print_text("第");
+        console.print(" %2d 面\n", 3);
+      },
+      "", Encoding::cp932);
+  EXPECT_EQ(output, frame::encode("第  3 面\n", Encoding::cp932));
+  EXPECT_NE(output, "第  3 面\n");
+}
+
+TEST(TranscriptCompareTest, SecondsPlaceholderMatchesDigitsOnly) {
+  using frame::testing::same_transcript;
+  EXPECT_TRUE(same_transcript("a\n {seconds} seconds \n", "a\n 12 seconds \n"));
+  EXPECT_FALSE(same_transcript("a\n {seconds} seconds \n", "a\n  seconds \n"));
+  EXPECT_FALSE(same_transcript("a\n {seconds} seconds \n", "a\n 1x seconds \n"));
+  EXPECT_FALSE(same_transcript("a\nb\n", "a\nb\nc"));
+}
+
+}  // namespace

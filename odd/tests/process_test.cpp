@@ -1,0 +1,74 @@
+// The real executables, run as processes: encoding by locale, exit status, orders out of range,
+// and what happens when the output cannot be written.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "frame/console.hpp"
+#include "frame/testing.hpp"
+
+namespace {
+
+using frame::testing::run_process;
+
+const std::string program_dir = PROGRAM_DIR;
+
+std::string expected_order_3(frame::Encoding encoding) {
+  return frame::encode(
+      "奇数 Ｎ＝＞＞＞ \n 3 次の魔方陣\n\n   4   9   2\n   3   5   7\n   8   1   6\n\n"
+      "\n  Please  input  any  number  and  push  Enter key  \n\n　任意の数 Ｎ＝　＞＞＞ ",
+      encoding);
+}
+
+TEST(OddProcessTest, EncodingFollowsTheLocale) {
+  const std::string program = program_dir + "/odd-diagonal-walk";
+  const auto utf8 = run_process(program, "3\n0\n", "C.UTF-8");
+  EXPECT_EQ(utf8.output, expected_order_3(frame::Encoding::utf8));
+  EXPECT_EQ(utf8.exit_status, 0);
+  const auto cp932 = run_process(program, "3\n0\n", "C");
+  EXPECT_EQ(cp932.output, expected_order_3(frame::Encoding::cp932));
+  EXPECT_EQ(cp932.exit_status, 0);
+}
+
+TEST(OddProcessTest, OrdersOutOfRangeGetOneLineAndTheClosingPrompt) {
+  for (const char* program : {"odd-diagonal-walk", "odd-knight-walk", "odd-panmagic-formula"}) {
+    for (const char* typed : {"99999999999\n1\n", "-99999999999\n1\n", "46341\n1\n"}) {
+      const auto result = run_process(program_dir + "/" + program, typed);
+      EXPECT_EQ(result.exit_status, 0) << program << " " << typed;
+      EXPECT_NE(result.output.find("is out of range: this program builds orders up to 46340.\n"),
+                std::string::npos)
+          << program << " " << typed;
+      EXPECT_EQ(result.output.find("次の魔方陣"), std::string::npos) << program << " " << typed;
+      EXPECT_NE(result.output.find("Please  input  any  number"), std::string::npos) << program;
+    }
+  }
+}
+
+TEST(OddProcessTest, ExitStatusIsZeroWhateverWasTyped) {
+  for (const char* typed : {"", "x", "5\n", "-5\n1\n", "0\n0\n", "4\n2\n"}) {
+    EXPECT_EQ(run_process(program_dir + "/odd-below-centre-walk", typed).exit_status, 0) << typed;
+  }
+}
+
+TEST(OddProcessTest, AFullDiskIsReportedOnStandardErrorWithFailure) {
+  const std::string command = "echo 5 | '" + program_dir +
+                              "/odd-knight-walk' > /dev/full 2> '" + ::testing::TempDir() +
+                              "full-err'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  const std::string error = frame::testing::read_file(::testing::TempDir() + "full-err");
+  EXPECT_NE(error.find("odd-knight-walk: cannot write the output"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), error.size() - 1) << "one line: " << error;
+}
+
+TEST(OddProcessTest, AClosedPipeEndsTheProgramPromptly) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::string command = "yes | '" + program_dir + "/odd-knight-walk' | head -c 10 > /dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+}  // namespace
