@@ -3,13 +3,13 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <csignal>
 #include <cstdarg>
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -43,7 +43,9 @@ std::string encode(std::string_view utf8_text, Encoding encoding) {
   return result;
 }
 
-std::int64_t SystemClock::now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t SystemClock::now_seconds() {
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
 
 Console::Console(std::FILE* input, std::FILE* output, Encoding encoding, RunClock& clock,
                  std::string program_name)
@@ -57,7 +59,8 @@ Console::~Console() = default;
 
 const std::string& Console::converted(const char* text) {
   auto found = conversions_.find(text);
-  if (found == conversions_.end()) found = conversions_.emplace(text, encode(text, encoding_)).first;
+  if (found == conversions_.end())
+    found = conversions_.emplace(text, encode(text, encoding_)).first;
   return found->second;
 }
 
@@ -96,8 +99,8 @@ void Console::print_cells(std::span<const int> values, int width) {
       used = 0;
     }
     char digits[16];
-    const auto length = static_cast<std::size_t>(
-        std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    const auto length =
+        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
     if (length < field) {
       std::memset(buffer + used, ' ', field - length);
       used += field - length;
@@ -158,9 +161,13 @@ void Console::closing_prompt(const char* first_line, const char* second_line,
   if (newline_after_read) print("\n");
 }
 
-void Console::start_clock() { start_reading_ = clock_.now_seconds(); }
+void Console::start_clock() {
+  start_reading_ = clock_.now_seconds();
+}
 
-std::int64_t Console::elapsed_seconds() { return clock_.now_seconds() - start_reading_; }
+std::int64_t Console::elapsed_seconds() {
+  return clock_.now_seconds() - start_reading_;
+}
 
 void Console::print_seconds(const char* format) {
   const std::int64_t seconds = elapsed_seconds();

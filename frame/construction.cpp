@@ -4,8 +4,8 @@
 
 namespace frame {
 
-void run_construction(Console& console, const ConstructionTexts& texts,
-                      std::int64_t largest_order, const SquarePrinter& print_square) {
+void run_construction(Console& console, const ConstructionTexts& texts, std::int64_t largest_order,
+                      const SquarePrinter& print_square) {
   const std::int64_t order = console.read_order(texts.order_prompt);
   if (texts.newline_after_order_read) console.print("\n");
   if (order > largest_order || order < std::numeric_limits<int>::min()) {

@@ -26,7 +26,7 @@ using SquarePrinter = std::function<void(Console&, int n)>;
 // Reads N and prints the heading, the square and the blank line after it, then the closing
 // prompt. An order above `largest_order`, or below what an int holds, gets a one-line message
 // in place of the heading and the square.
-void run_construction(Console& console, const ConstructionTexts& texts,
-                      std::int64_t largest_order, const SquarePrinter& print_square);
+void run_construction(Console& console, const ConstructionTexts& texts, std::int64_t largest_order,
+                      const SquarePrinter& print_square);
 
 }  // namespace frame

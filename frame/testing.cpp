@@ -60,8 +60,8 @@ std::string shown(std::string_view line) {
 
 }  // namespace
 
-std::string run_in_memory(const std::function<void(Console&)>& run, std::string_view input, Encoding encoding,
-                          std::int64_t clock_step) {
+std::string run_in_memory(const std::function<void(Console&)>& run, std::string_view input,
+                          Encoding encoding, std::int64_t clock_step) {
   File in(std::tmpfile());
   std::fwrite(input.data(), 1, input.size(), in.get());
   std::rewind(in.get());
@@ -121,8 +121,7 @@ std::string read_file(const std::filesystem::path& path) {
     return ::testing::AssertionFailure()
            << "expected " << expected_lines.size() << " lines, got " << actual_lines.size()
            << "; first extra line: "
-           << shown(expected_lines.size() > common ? expected_lines[common]
-                                                   : actual_lines[common]);
+           << shown(expected_lines.size() > common ? expected_lines[common] : actual_lines[common]);
   }
   return ::testing::AssertionSuccess();
 }
@@ -144,8 +143,8 @@ std::vector<TranscriptCase> transcript_cases(const std::filesystem::path& golden
       if (file.path().extension() != ".out") continue;
       auto input = file.path();
       input.replace_extension(".in");
-      cases.push_back({program.path().filename().string(), file.path().stem().string(), input,
-                       file.path()});
+      cases.push_back(
+          {program.path().filename().string(), file.path().stem().string(), input, file.path()});
     }
   }
   std::sort(cases.begin(), cases.end(), [](const auto& a, const auto& b) {
@@ -157,8 +156,8 @@ std::vector<TranscriptCase> transcript_cases(const std::filesystem::path& golden
 std::string case_label(const ::testing::TestParamInfo<TranscriptCase>& info) {
   std::string label = info.param.program + "_" + info.param.name;
   std::replace_if(
-      label.begin(), label.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); },
-      '_');
+      label.begin(), label.end(),
+      [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
   return label;
 }
 
@@ -179,7 +178,9 @@ namespace frame::testing {
 
 namespace {
 
-long long magic_constant(long long n) { return n * (n * n + 1) / 2; }
+long long magic_constant(long long n) {
+  return n * (n * n + 1) / 2;
+}
 
 bool is_square_shape(const Square& square) {
   return std::all_of(square.begin(), square.end(),

@@ -18,8 +18,9 @@ constexpr frame::ConstructionTexts texts{
 }  // namespace
 
 void run(frame::Console& console) {
-  frame::run_construction(console, texts, frame::largest_square_order,
-                          [](frame::Console& out, int n) { odd::print_formula_square(out, n, odd::panmagic_formula); });
+  frame::run_construction(
+      console, texts, frame::largest_square_order,
+      [](frame::Console& out, int n) { odd::print_formula_square(out, n, odd::panmagic_formula); });
 }
 
 }  // namespace odd_panmagic_formula

@@ -4,7 +4,9 @@ namespace odd {
 
 namespace {
 
-int centre_index(int n) { return (n - 1) / 2 + 1; }
+int centre_index(int n) {
+  return (n - 1) / 2 + 1;
+}
 
 // Wraps an index that left 1..N by at most N back into 1..N.
 int wrap(int x, int n) {

@@ -1,3 +1,5 @@
+#include "frame/console.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/console.hpp"
 #include "frame/testing.hpp"
 
 namespace {
@@ -42,12 +43,12 @@ TEST_P(ReadIntegerTest, FollowsScanfDecimalRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, ReadIntegerTest,
-    ::testing::Values(ReadCase{"", {}},                        // end of input at once
-                      ReadCase{"\n\n   \n  7\n", {7}},         // empty lines are skipped
-                      ReadCase{"12 -3\t+4\n", {12, -3, 4}},    // signs, any white space
-                      ReadCase{"abc 5\n", {}},                 // a non-number stays unread
-                      ReadCase{"9x 5\n", {9}},                 // the read stops at the first non-digit
-                      ReadCase{"- 5\n", {}},                   // a lone sign is not a number
+    ::testing::Values(ReadCase{"", {}},                      // end of input at once
+                      ReadCase{"\n\n   \n  7\n", {7}},       // empty lines are skipped
+                      ReadCase{"12 -3\t+4\n", {12, -3, 4}},  // signs, any white space
+                      ReadCase{"abc 5\n", {}},               // a non-number stays unread
+                      ReadCase{"9x 5\n", {9}},  // the read stops at the first non-digit
+                      ReadCase{"- 5\n", {}},    // a lone sign is not a number
                       ReadCase{"99999999999\n", {99999999999}},
                       ReadCase{"-99999999999999999999999\n", {-9223372036854775807}}));
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "frame/number_table.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -53,9 +53,8 @@ TEST(OddProcessTest, ExitStatusIsZeroWhateverWasTyped) {
 }
 
 TEST(OddProcessTest, AFullDiskIsReportedOnStandardErrorWithFailure) {
-  const std::string command = "echo 5 | '" + program_dir +
-                              "/odd-knight-walk' > /dev/full 2> '" + ::testing::TempDir() +
-                              "full-err'";
+  const std::string command = "echo 5 | '" + program_dir + "/odd-knight-walk' > /dev/full 2> '" +
+                              ::testing::TempDir() + "full-err'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_NE(WEXITSTATUS(status), 0);
@@ -66,7 +65,8 @@ TEST(OddProcessTest, AFullDiskIsReportedOnStandardErrorWithFailure) {
 
 TEST(OddProcessTest, AClosedPipeEndsTheProgramPromptly) {
   const auto start = std::chrono::steady_clock::now();
-  const std::string command = "yes | '" + program_dir + "/odd-knight-walk' | head -c 10 > /dev/null";
+  const std::string command =
+      "yes | '" + program_dir + "/odd-knight-walk' | head -c 10 > /dev/null";
   EXPECT_EQ(std::system(command.c_str()), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }

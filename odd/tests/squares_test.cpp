@@ -66,7 +66,8 @@ TEST(OddOrderTest, EveryWalkBuildsAMagicSquareAndItsFormulaTheSameSquare) {
 
 TEST(OddOrderTest, WalksAreNotPanMagic) {
   for (const Twin& twin : twins) {
-    for (const int n : {5, 7, 49}) EXPECT_FALSE(is_panmagic(walk_square(twin.walk, n))) << twin.name;
+    for (const int n : {5, 7, 49})
+      EXPECT_FALSE(is_panmagic(walk_square(twin.walk, n))) << twin.name;
   }
 }
 
@@ -87,30 +88,26 @@ TEST(OddOrderTest, ExampleSquares) {
   EXPECT_EQ(walk_square(odd::knight_walk, 3), (Square{{2, 9, 4}, {7, 5, 3}, {6, 1, 8}}));
   EXPECT_EQ(formula_square(odd::panmagic_formula, 3), (Square{{1, 6, 8}, {8, 1, 6}, {6, 8, 1}}));
 
-  EXPECT_EQ(walk_square(odd::diagonal_walk, 5),
-            (Square{{11, 18, 25, 2, 9},
-                    {10, 12, 19, 21, 3},
-                    {4, 6, 13, 20, 22},
-                    {23, 5, 7, 14, 16},
-                    {17, 24, 1, 8, 15}}));
-  EXPECT_EQ(walk_square(odd::below_centre_walk, 5),
-            (Square{{11, 24, 7, 20, 3},
-                    {4, 12, 25, 8, 16},
-                    {17, 5, 13, 21, 9},
-                    {10, 18, 1, 14, 22},
-                    {23, 6, 19, 2, 15}}));
-  EXPECT_EQ(walk_square(odd::knight_walk, 5),
-            (Square{{3, 14, 25, 6, 17},
-                    {22, 8, 19, 5, 11},
-                    {16, 2, 13, 24, 10},
-                    {15, 21, 7, 18, 4},
-                    {9, 20, 1, 12, 23}}));
-  EXPECT_EQ(formula_square(odd::panmagic_formula, 5),
-            (Square{{19, 21, 3, 10, 12},
-                    {5, 7, 14, 16, 23},
-                    {11, 18, 25, 2, 9},
-                    {22, 4, 6, 13, 20},
-                    {8, 15, 17, 24, 1}}));
+  EXPECT_EQ(walk_square(odd::diagonal_walk, 5), (Square{{11, 18, 25, 2, 9},
+                                                        {10, 12, 19, 21, 3},
+                                                        {4, 6, 13, 20, 22},
+                                                        {23, 5, 7, 14, 16},
+                                                        {17, 24, 1, 8, 15}}));
+  EXPECT_EQ(walk_square(odd::below_centre_walk, 5), (Square{{11, 24, 7, 20, 3},
+                                                            {4, 12, 25, 8, 16},
+                                                            {17, 5, 13, 21, 9},
+                                                            {10, 18, 1, 14, 22},
+                                                            {23, 6, 19, 2, 15}}));
+  EXPECT_EQ(walk_square(odd::knight_walk, 5), (Square{{3, 14, 25, 6, 17},
+                                                      {22, 8, 19, 5, 11},
+                                                      {16, 2, 13, 24, 10},
+                                                      {15, 21, 7, 18, 4},
+                                                      {9, 20, 1, 12, 23}}));
+  EXPECT_EQ(formula_square(odd::panmagic_formula, 5), (Square{{19, 21, 3, 10, 12},
+                                                              {5, 7, 14, 16, 23},
+                                                              {11, 18, 25, 2, 9},
+                                                              {22, 4, 6, 13, 20},
+                                                              {8, 15, 17, 24, 1}}));
   for (const Twin& twin : twins) EXPECT_EQ(walk_square(twin.walk, 1), (Square{{1}})) << twin.name;
 }
 
@@ -124,9 +121,8 @@ TEST(OddOrderTest, EvenOrdersStayInsideTheTable) {
         for (const int v : grid.row(r)) EXPECT_TRUE(v >= 0 && v <= n * n) << twin.name;
       }
     }
-    for (const odd::Formula formula :
-         {odd::diagonal_formula, odd::knight_formula, odd::below_centre_formula,
-          odd::panmagic_formula}) {
+    for (const odd::Formula formula : {odd::diagonal_formula, odd::knight_formula,
+                                       odd::below_centre_formula, odd::panmagic_formula}) {
       for (const auto& row : formula_square(formula, n)) {
         for (const long long v : row) EXPECT_TRUE(v >= 1 && v <= n * n);
       }

@@ -5,14 +5,30 @@
 
 #include "frame/testing.hpp"
 
-namespace odd_diagonal_walk { void run(frame::Console&); }
-namespace odd_diagonal_walk_modular { void run(frame::Console&); }
-namespace odd_below_centre_walk { void run(frame::Console&); }
-namespace odd_knight_walk { void run(frame::Console&); }
-namespace odd_diagonal_formula { void run(frame::Console&); }
-namespace odd_below_centre_formula { void run(frame::Console&); }
-namespace odd_knight_formula { void run(frame::Console&); }
-namespace odd_panmagic_formula { void run(frame::Console&); }
+namespace odd_diagonal_walk {
+void run(frame::Console&);
+}
+namespace odd_diagonal_walk_modular {
+void run(frame::Console&);
+}
+namespace odd_below_centre_walk {
+void run(frame::Console&);
+}
+namespace odd_knight_walk {
+void run(frame::Console&);
+}
+namespace odd_diagonal_formula {
+void run(frame::Console&);
+}
+namespace odd_below_centre_formula {
+void run(frame::Console&);
+}
+namespace odd_knight_formula {
+void run(frame::Console&);
+}
+namespace odd_panmagic_formula {
+void run(frame::Console&);
+}
 
 namespace {
 
@@ -55,8 +71,10 @@ TEST(OddTranscriptTest, Order49PrintsTheSameMagicSquareAsItsTwin) {
     EXPECT_EQ(frame::testing::square_after(computed, "次の魔方陣", 49, 4), square) << walk;
     EXPECT_NE(walked.find("49 次の魔方陣"), std::string::npos) << walk;
   }
-  const std::string panmagic = frame::testing::run_in_memory(programs.at("odd-panmagic-formula"), "49\n");
-  EXPECT_TRUE(frame::testing::is_panmagic(frame::testing::square_after(panmagic, "次の魔方陣", 49, 4)));
+  const std::string panmagic =
+      frame::testing::run_in_memory(programs.at("odd-panmagic-formula"), "49\n");
+  EXPECT_TRUE(
+      frame::testing::is_panmagic(frame::testing::square_after(panmagic, "次の魔方陣", 49, 4)));
 }
 
 }  // namespace
