@@ -6,6 +6,8 @@
 
 namespace odd {
 
+using Walk = void (*)(frame::Grid&);
+
 // Start (N, h), step one down and one right; on a collision, or when the step leaves past the
 // bottom-right corner, the cell directly above the previous one, unwrapped.
 void diagonal_walk(frame::Grid& grid);

@@ -15,7 +15,7 @@ using frame::testing::is_magic;
 using frame::testing::is_panmagic;
 using frame::testing::Square;
 
-using Walk = void (*)(frame::Grid&);
+using odd::Walk;
 
 Square walk_square(Walk walk, int n) {
   frame::Grid grid(n);

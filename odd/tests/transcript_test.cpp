@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 
+#include "frame/grid.hpp"
 #include "frame/testing.hpp"
+#include "odd/formulas.hpp"
+#include "odd/walks.hpp"
 
 namespace odd_diagonal_walk {
 void run(frame::Console&);
@@ -55,26 +59,81 @@ INSTANTIATE_TEST_SUITE_P(Golden, OddTranscriptTest,
                          ::testing::ValuesIn(frame::testing::transcript_cases(GOLDEN_DIR)),
                          frame::testing::case_label);
 
-// Order 49 fills every field; numbers from 1000 on touch their left neighbour.
-TEST(OddTranscriptTest, Order49PrintsTheSameMagicSquareAsItsTwin) {
-  const std::map<std::string, std::string> twin_of{
-      {"odd-diagonal-walk", "odd-diagonal-formula"},
-      {"odd-diagonal-walk-modular", "odd-diagonal-formula"},
-      {"odd-below-centre-walk", "odd-below-centre-formula"},
-      {"odd-knight-walk", "odd-knight-formula"}};
-  for (const auto& [walk, formula] : twin_of) {
-    const std::string walked = frame::testing::run_in_memory(programs.at(walk), "49\n0\n");
-    const std::string computed = frame::testing::run_in_memory(programs.at(formula), "49\n0\n");
-    const auto square = frame::testing::square_after(walked, "次の魔方陣", 49, 4);
-    EXPECT_TRUE(frame::testing::is_magic(square)) << walk;
-    EXPECT_TRUE(frame::testing::holds_each_number_once(square)) << walk;
-    EXPECT_EQ(frame::testing::square_after(computed, "次の魔方陣", 49, 4), square) << walk;
-    EXPECT_NE(walked.find("49 次の魔方陣"), std::string::npos) << walk;
+std::string rows_of(odd::Formula formula, int n) {
+  std::string rows;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      char field[16];
+      std::snprintf(field, sizeof field, "%4d", formula(n, i, j));
+      rows += field;
+    }
+    rows += "\n";
   }
-  const std::string panmagic =
-      frame::testing::run_in_memory(programs.at("odd-panmagic-formula"), "49\n");
-  EXPECT_TRUE(
-      frame::testing::is_panmagic(frame::testing::square_after(panmagic, "次の魔方陣", 49, 4)));
+  return rows;
+}
+
+// The transcript of order N: the documented order-0 transcript with N in the heading and the
+// rows of the square after it.
+std::string expected_transcript(const std::string& program, int n, const std::string& rows) {
+  const std::string empty =
+      frame::testing::read_file(std::string(GOLDEN_DIR) + "/" + program + "/end-of-input.out");
+  const std::size_t heading = empty.find(" 0 次の魔方陣");
+  const std::size_t rows_at = empty.find("\n\n", heading) + 2;
+  char order[8];
+  std::snprintf(order, sizeof order, "%2d", n);
+  return empty.substr(0, heading) + order + empty.substr(heading + 2, rows_at - heading - 2) +
+         rows + empty.substr(rows_at);
+}
+
+// Each walk prints the square its formula twin computes, and each formula program the square
+// of its walk, byte for byte; from order 10 on, numbers of four digits touch their neighbour.
+TEST(OddTranscriptTest, LargerOrdersPrintTheirTwinsSquareInBothEncodings) {
+  using frame::Encoding;
+  const std::map<std::string, odd::Formula> twin_formula{
+      {"odd-diagonal-walk", odd::diagonal_formula},
+      {"odd-diagonal-walk-modular", odd::diagonal_formula},
+      {"odd-below-centre-walk", odd::below_centre_formula},
+      {"odd-knight-walk", odd::knight_formula}};
+  const std::map<std::string, odd::Walk> twin_walk{
+      {"odd-diagonal-formula", odd::diagonal_walk},
+      {"odd-below-centre-formula", odd::below_centre_walk},
+      {"odd-knight-formula", odd::knight_walk}};
+  for (const int n : {7, 49, 101}) {
+    const std::string typed = std::to_string(n) + "\n0\n";
+    for (const Encoding encoding : {Encoding::utf8, Encoding::cp932}) {
+      for (const auto& [program, formula] : twin_formula) {
+        EXPECT_EQ(frame::testing::run_in_memory(programs.at(program), typed, encoding),
+                  frame::encode(expected_transcript(program, n, rows_of(formula, n)), encoding))
+            << program << " N=" << n;
+      }
+      for (const auto& [program, walk] : twin_walk) {
+        frame::Grid grid(n);
+        walk(grid);
+        std::string rows;
+        for (int r = 1; r <= n; ++r) {
+          for (const int v : grid.row(r)) {
+            char field[16];
+            std::snprintf(field, sizeof field, "%4d", v);
+            rows += field;
+          }
+          rows += "\n";
+        }
+        EXPECT_EQ(frame::testing::run_in_memory(programs.at(program), typed, encoding),
+                  frame::encode(expected_transcript(program, n, rows), encoding))
+            << program << " N=" << n;
+      }
+    }
+  }
+}
+
+TEST(OddTranscriptTest, PanMagicFormulaPrintsAPanMagicSquare) {
+  for (const int n : {7, 49}) {
+    const std::string output = frame::testing::run_in_memory(programs.at("odd-panmagic-formula"),
+                                                             std::to_string(n) + "\n0\n");
+    const auto square = frame::testing::square_after(output, "次の魔方陣", n, 4);
+    EXPECT_TRUE(frame::testing::holds_each_number_once(square)) << n;
+    EXPECT_TRUE(frame::testing::is_panmagic(square)) << n;
+  }
 }
 
 }  // namespace
