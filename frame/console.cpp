@@ -69,6 +69,9 @@ void Console::write(const char* bytes, std::size_t count) {
   if (std::fwrite(bytes, 1, count, output_) != count) output_failed(errno);
 }
 
+// The format is the program's literal, checked at compile time, in its converted form.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 void Console::print(const char* format, ...) {
   const char* native = encoding_ == Encoding::utf8 ? format : converted(format).c_str();
   char buffer[512];
@@ -87,6 +90,7 @@ void Console::print(const char* format, ...) {
   va_end(arguments);
   write(long_text.data(), static_cast<std::size_t>(length));
 }
+#pragma GCC diagnostic pop
 
 void Console::print_cells(std::span<const int> values, int width) {
   constexpr std::size_t field_limit = 32;
@@ -123,7 +127,7 @@ void Console::print_text(const char* text) {
 std::optional<std::int64_t> Console::read_integer() {
   flush();
   int ch = std::getc(input_);
-  while (ch != EOF && std::isspace(static_cast<unsigned char>(ch))) ch = std::getc(input_);
+  while (ch != EOF && std::isspace(static_cast<unsigned char>(ch)) != 0) ch = std::getc(input_);
   bool negative = false;
   if (ch == '+' || ch == '-') {
     negative = ch == '-';
@@ -181,7 +185,7 @@ void Console::print_seconds(const char* format) {
 }
 
 void Console::flush() {
-  if (std::fflush(output_) != 0 || std::ferror(output_)) output_failed(errno);
+  if (std::fflush(output_) != 0 || std::ferror(output_) != 0) output_failed(errno);
 }
 
 void Console::output_failed(int error) {

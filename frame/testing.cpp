@@ -157,7 +157,7 @@ std::string case_label(const ::testing::TestParamInfo<TranscriptCase>& info) {
   std::string label = info.param.program + "_" + info.param.name;
   std::replace_if(
       label.begin(), label.end(),
-      [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+      [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) == 0; }, '_');
   return label;
 }
 
