@@ -1,0 +1,48 @@
+// The squares each search lists, collected in the order they are reported.
+#pragma once
+
+#include <vector>
+
+#include "frame/testing.hpp"
+#include "sq4/searches.hpp"
+
+namespace sq4::testing {
+
+using Listing = std::vector<Square>;
+
+template <class Search>
+Listing collected(Search search) {
+  Listing listing;
+  search([&listing](const Square& square) { listing.push_back(square); });
+  return listing;
+}
+
+inline Listing all_listing() {
+  return collected([](auto report) { all_squares(RangeTestedNumbers(1, 16), report); });
+}
+inline Listing all_margin_table_listing() {
+  return collected([](auto report) { all_squares(MarginNumbers(), report); });
+}
+inline Listing type_a_listing() {
+  return collected([](auto report) { type_a_squares(report); });
+}
+inline Listing type_b_listing() {
+  return collected([](auto report) { type_b_squares(report); });
+}
+inline Listing type_a6_listing() {
+  return collected([](auto report) { type_a6_squares(report); });
+}
+inline Listing corner_column_listing() {
+  return collected([](auto report) { corner_column_squares(report); });
+}
+
+// The square as rows of numbers, for the shared checkers.
+inline frame::testing::Square rows_of(const Square& square) {
+  frame::testing::Square rows(4);
+  for (int r = 1; r <= 4; ++r) {
+    for (int c = 1; c <= 4; ++c) rows[static_cast<std::size_t>(r - 1)].push_back(square(r, c));
+  }
+  return rows;
+}
+
+}  // namespace sq4::testing

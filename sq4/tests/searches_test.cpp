@@ -1,0 +1,243 @@
+// The squares each search lists, checked by small checkers of their own: totals, first and last
+// squares, magic lines with each number once, no two squares of a listing related by a rotation
+// or reflection, the fixed numbers and ordering conditions, the order of the trials, and how the
+// type listings share out all the squares.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/testing.hpp"
+#include "sq4/tests/listings.hpp"
+
+namespace {
+
+using frame::testing::holds_each_number_once;
+using frame::testing::is_magic;
+using sq4::Square;
+using sq4::testing::Listing;
+using sq4::testing::rows_of;
+
+using Flat = std::array<int, 16>;
+
+struct Cell {
+  int r;
+  int c;
+};
+
+struct Fixed {
+  Cell cell;
+  int number;
+};
+
+Flat flat(const Square& square) {
+  Flat cells{};
+  for (int r = 1; r <= 4; ++r) {
+    for (int c = 1; c <= 4; ++c)
+      cells[static_cast<std::size_t>((r - 1) * 4 + c - 1)] = square(r, c);
+  }
+  return cells;
+}
+
+Square square_of(const Flat& cells) {
+  Square square;
+  for (int r = 1; r <= 4; ++r) {
+    for (int c = 1; c <= 4; ++c)
+      square(r, c) = cells[static_cast<std::size_t>((r - 1) * 4 + c - 1)];
+  }
+  return square;
+}
+
+// The eight images of a square under the rotations and reflections of the board.
+std::vector<Flat> images(const Square& square) {
+  std::vector<Flat> result;
+  for (int reflected = 0; reflected < 2; ++reflected) {
+    for (int quarter_turns = 0; quarter_turns < 4; ++quarter_turns) {
+      Flat image{};
+      for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+          int from_r = reflected != 0 ? c : r;
+          int from_c = reflected != 0 ? r : c;
+          for (int turn = 0; turn < quarter_turns; ++turn) {
+            const int turned_r = 3 - from_c;
+            from_c = from_r;
+            from_r = turned_r;
+          }
+          image[static_cast<std::size_t>(r * 4 + c)] = square(from_r + 1, from_c + 1);
+        }
+      }
+      result.push_back(image);
+    }
+  }
+  return result;
+}
+
+// One representative per class of squares related by rotation or reflection.
+Flat class_of(const Square& square) {
+  const auto all = images(square);
+  return *std::min_element(all.begin(), all.end());
+}
+
+std::set<Flat> classes(const Listing& listing) {
+  std::set<Flat> result;
+  for (const Square& square : listing) result.insert(class_of(square));
+  return result;
+}
+
+struct ListingCase {
+  std::string program;
+  Listing (*listing)();
+  std::size_t total;
+  frame::testing::Square first;
+  frame::testing::Square last;
+  std::vector<Fixed> fixed;
+  std::vector<std::pair<Cell, Cell>> smaller_than;  // the first cell holds the smaller number
+  std::vector<Cell> tried_cells;                    // outermost trial first
+};
+
+const std::vector<ListingCase>& cases() {
+  static const std::vector<ListingCase> table{
+      {"sq4-all",
+       sq4::testing::all_listing,
+       880,
+       {{1, 14, 15, 4}, {12, 7, 6, 9}, {8, 11, 10, 5}, {13, 2, 3, 16}},
+       {{7, 16, 2, 9}, {11, 4, 14, 5}, {6, 1, 15, 12}, {10, 13, 3, 8}},
+       {},
+       {{{1, 1}, {1, 4}}, {{1, 4}, {4, 1}}, {{1, 1}, {4, 4}}},
+       {{1, 1}, {1, 4}, {4, 1}, {1, 2}, {2, 2}, {2, 3}, {2, 1}}},
+      {"sq4-all-margin-table",
+       sq4::testing::all_margin_table_listing,
+       880,
+       {{1, 14, 15, 4}, {12, 7, 6, 9}, {8, 11, 10, 5}, {13, 2, 3, 16}},
+       {{7, 16, 2, 9}, {11, 4, 14, 5}, {6, 1, 15, 12}, {10, 13, 3, 8}},
+       {},
+       {{{1, 1}, {1, 4}}, {{1, 4}, {4, 1}}, {{1, 1}, {4, 4}}},
+       {{1, 1}, {1, 4}, {4, 1}, {1, 2}, {2, 2}, {2, 3}, {2, 1}}},
+      {"sq4-type-a",
+       sq4::testing::type_a_listing,
+       208,
+       {{4, 5, 9, 16}, {15, 10, 6, 3}, {14, 11, 7, 2}, {1, 8, 12, 13}},
+       {{14, 11, 5, 4}, {7, 2, 16, 9}, {12, 13, 3, 6}, {1, 8, 10, 15}},
+       {{{4, 1}, 1}},
+       {{{1, 1}, {4, 4}}},
+       {{1, 1}, {4, 4}, {1, 2}, {2, 2}, {2, 3}, {2, 1}}},
+      {"sq4-type-b",
+       sq4::testing::type_b_listing,
+       464,
+       {{2, 11, 14, 7}, {15, 10, 3, 6}, {1, 8, 13, 12}, {16, 5, 4, 9}},
+       {{16, 9, 7, 2}, {12, 3, 13, 6}, {1, 14, 4, 15}, {5, 8, 10, 11}},
+       {{{3, 1}, 1}},
+       {},
+       {{1, 1}, {4, 4}, {1, 4}, {1, 2}, {2, 2}, {2, 3}}},
+      {"sq4-type-a6",
+       sq4::testing::type_a6_listing,
+       12,
+       {{4, 5, 9, 16}, {14, 11, 7, 2}, {15, 10, 6, 3}, {1, 8, 12, 13}},
+       {{7, 9, 2, 16}, {14, 4, 11, 5}, {12, 6, 13, 3}, {1, 15, 8, 10}},
+       {{{1, 4}, 16}, {{4, 1}, 1}},
+       {{{1, 1}, {4, 4}}},
+       {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {2, 3}}},
+      {"sq4-corner-column",
+       sq4::testing::corner_column_listing,
+       88,
+       {{16, 4, 5, 9}, {2, 7, 14, 11}, {15, 10, 3, 6}, {1, 13, 12, 8}},
+       {{16, 5, 4, 9}, {15, 3, 10, 6}, {2, 14, 7, 11}, {1, 12, 13, 8}},
+       {{{1, 1}, 16}, {{4, 1}, 1}},
+       {},
+       {{2, 1}, {1, 4}, {1, 2}, {2, 2}, {2, 3}}},
+  };
+  return table;
+}
+
+TEST(Sq4ListingTest, TotalsAndFirstAndLastSquares) {
+  for (const ListingCase& listing_case : cases()) {
+    const Listing listing = listing_case.listing();
+    ASSERT_EQ(listing.size(), listing_case.total) << listing_case.program;
+    EXPECT_EQ(rows_of(listing.front()), listing_case.first) << listing_case.program;
+    EXPECT_EQ(rows_of(listing.back()), listing_case.last) << listing_case.program;
+  }
+}
+
+TEST(Sq4ListingTest, EverySquareHasAllTenLinesAt34AndEachNumberOnce) {
+  for (const ListingCase& listing_case : cases()) {
+    for (const Square& square : listing_case.listing()) {
+      ASSERT_TRUE(is_magic(rows_of(square))) << listing_case.program;
+      ASSERT_TRUE(holds_each_number_once(rows_of(square))) << listing_case.program;
+    }
+  }
+}
+
+TEST(Sq4ListingTest, NoTwoSquaresAreRotationsOrReflectionsOfEachOther) {
+  for (const ListingCase& listing_case : cases()) {
+    const Listing listing = listing_case.listing();
+    EXPECT_EQ(classes(listing).size(), listing.size()) << listing_case.program;
+  }
+}
+
+// Each search keeps its fixed numbers in their cells and its ordering conditions, and lists the
+// squares in increasing order of the numbers in the cells it tries, outermost first.
+TEST(Sq4ListingTest, FixedNumbersOrderingConditionsAndTrialOrder) {
+  for (const ListingCase& listing_case : cases()) {
+    const Listing listing = listing_case.listing();
+    std::vector<std::vector<int>> tried;
+    for (const Square& square : listing) {
+      for (const auto& [cell, number] : listing_case.fixed) {
+        ASSERT_EQ(square(cell.r, cell.c), number) << listing_case.program;
+      }
+      for (const auto& [smaller, larger] : listing_case.smaller_than) {
+        ASSERT_LT(square(smaller.r, smaller.c), square(larger.r, larger.c)) << listing_case.program;
+      }
+      std::vector<int> values;
+      for (const Cell& cell : listing_case.tried_cells) values.push_back(square(cell.r, cell.c));
+      tried.push_back(values);
+    }
+    EXPECT_TRUE(std::adjacent_find(tried.begin(), tried.end(), std::greater_equal<>()) ==
+                tried.end())
+        << listing_case.program;
+  }
+}
+
+// The A type (1 in a corner), the B type (1 on an edge cell) and the squares of sq4-all with 1 in
+// a centre cell are the three kinds of 4 x 4 magic squares: together they are every class once.
+TEST(Sq4ListingTest, TypesAAndBAndTheCentreSquaresMakeUpAllSquares) {
+  const Listing all = sq4::testing::all_listing();
+  Listing centre;
+  std::copy_if(all.begin(), all.end(), std::back_inserter(centre), [](const Square& square) {
+    return square(2, 2) == 1 || square(2, 3) == 1 || square(3, 2) == 1 || square(3, 3) == 1;
+  });
+  EXPECT_EQ(centre.size(), 208U);
+
+  std::set<Flat> together;
+  std::size_t count = 0;
+  for (const Listing& part :
+       {sq4::testing::type_a_listing(), sq4::testing::type_b_listing(), centre}) {
+    const auto part_classes = classes(part);
+    count += part_classes.size();
+    together.insert(part_classes.begin(), part_classes.end());
+  }
+  EXPECT_EQ(count, 880U);
+  EXPECT_EQ(together, classes(all));
+}
+
+TEST(Sq4ListingTest, MarginTableListsTheSameSquaresInTheSameOrder) {
+  EXPECT_EQ(sq4::testing::all_margin_table_listing(), sq4::testing::all_listing());
+}
+
+// The class checker itself: the eight images of a square are distinct, include its transpose
+// and share one class; a square not among them has another class.
+TEST(Sq4ListingTest, ClassCheckerSeesTheEightImages) {
+  const Square square = square_of({1, 14, 15, 4, 12, 7, 6, 9, 8, 11, 10, 5, 13, 2, 3, 16});
+  const Square transposed = square_of({1, 12, 8, 13, 14, 7, 11, 2, 15, 6, 10, 3, 4, 9, 5, 16});
+  const auto all_images = images(square);
+  EXPECT_EQ(std::set<Flat>(all_images.begin(), all_images.end()).size(), 8U);
+  EXPECT_NE(std::find(all_images.begin(), all_images.end(), flat(transposed)), all_images.end());
+  for (const Flat& image : all_images) EXPECT_EQ(class_of(square_of(image)), class_of(square));
+  const Square swapped = square_of({1, 15, 14, 4, 12, 7, 6, 9, 8, 11, 10, 5, 13, 2, 3, 16});
+  EXPECT_NE(class_of(swapped), class_of(square));
+}
+
+}  // namespace
