@@ -1,0 +1,30 @@
+// even-singly-zigzag: reads an order N = 4m + 2 and prints a magic square of it: the zig-zag
+// of half rows over all rows but the two bottom ones, a pass of its own over those two, and
+// four exchanges that mend the sums, the pass and the exchanges chosen by N mod 8.
+#include "even/singly_even.hpp"
+#include "even/square_table.hpp"
+#include "frame/construction.hpp"
+#include "frame/grid.hpp"
+
+namespace even_singly_zigzag {
+
+namespace {
+
+constexpr frame::ConstructionTexts texts{
+    .order_prompt = " 半偶数 Ｎ＝4m+2  ＞＞＞ ",
+    .order_heading = "\n %2d 次の魔方陣 \n\n",
+    .closing_first_line = "\n  Please  input  any  number  and  push  Enter key  \n\n",
+    .closing_second_line = "　任意の数 Ｎ＝ ＞＞＞ ",
+    .newline_after_closing_read = true,
+    .newline_after_order_read = false,
+};
+
+}  // namespace
+
+void run(frame::Console& console) {
+  frame::run_construction(
+      console, texts, frame::largest_square_order,
+      [](frame::Console& out, int n) { even::print_square(out, even::singly_zigzag(n), n); });
+}
+
+}  // namespace even_singly_zigzag

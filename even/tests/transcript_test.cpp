@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "frame/testing.hpp"
+
+namespace even_block_complement {
+void run(frame::Console&);
+}
+namespace even_quarter_complement {
+void run(frame::Console&);
+}
+namespace even_zigzag {
+void run(frame::Console&);
+}
+namespace even_auxiliary_squares {
+void run(frame::Console&);
+}
+namespace even_singly_zigzag {
+void run(frame::Console&);
+}
+namespace even_singly_bordered {
+void run(frame::Console&);
+}
+
+namespace {
+
+using frame::testing::TranscriptCase;
+
+const std::map<std::string, frame::testing::RunFunction> programs{
+    {"even-block-complement", even_block_complement::run},
+    {"even-quarter-complement", even_quarter_complement::run},
+    {"even-zigzag", even_zigzag::run},
+    {"even-auxiliary-squares", even_auxiliary_squares::run},
+    {"even-singly-zigzag", even_singly_zigzag::run},
+    {"even-singly-bordered", even_singly_bordered::run},
+};
+
+class EvenTranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
+
+TEST_P(EvenTranscriptTest, PrintsTheDocumentedTexts) {
+  frame::testing::check_transcript(GetParam(), programs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, EvenTranscriptTest,
+                         ::testing::ValuesIn(frame::testing::transcript_cases(GOLDEN_DIR)),
+                         frame::testing::case_label);
+
+// The largest orders the programs were made for; from 1000 on, numbers touch their left
+// neighbour.
+TEST(EvenTranscriptTest, LargestOrdersPrintMagicSquares) {
+  const std::map<std::string, int> largest_order{
+      {"even-block-complement", 48}, {"even-quarter-complement", 48},
+      {"even-zigzag", 48},           {"even-auxiliary-squares", 48},
+      {"even-singly-zigzag", 46},    {"even-singly-bordered", 46}};
+  for (const auto& [program, n] : largest_order) {
+    const std::string input = std::to_string(n) + "\n0\n";
+    const std::string transcript = frame::testing::run_in_memory(programs.at(program), input);
+    const auto square = frame::testing::square_after(transcript, " 次の魔方陣", n, 4);
+    EXPECT_TRUE(frame::testing::holds_each_number_once(square)) << program;
+    EXPECT_TRUE(frame::testing::is_magic(square)) << program;
+    EXPECT_NE(transcript.find("\n " + std::to_string(n) + " 次の魔方陣"), std::string::npos);
+  }
+}
+
+// Every order, of the program's form or not, prints its heading and N rows (none for N <= 0),
+// and no construction steps outside its table (the table would stop the program).
+TEST(EvenTranscriptTest, EveryOrderPrintsItsHeadingAndItsRows) {
+  for (const auto& [program, run] : programs) {
+    for (int n = -5; n <= 200; ++n) {
+      const std::string transcript =
+          frame::testing::run_in_memory(run, std::to_string(n) + "\n0\n");
+      const std::string heading = (n < 10 && n >= 0 ? " " : "") + std::to_string(n) + " 次の魔方陣";
+      const std::size_t heading_at = transcript.find("\n " + heading);
+      ASSERT_NE(heading_at, std::string::npos) << program << " " << n;
+      const std::size_t rows_at = transcript.find("\n\n", heading_at + 1) + 2;
+      const std::size_t rows_end = transcript.find("\n\n  Please", rows_at);
+      ASSERT_NE(rows_end, std::string::npos) << program << " " << n;
+      const std::string rows = transcript.substr(rows_at, rows_end - rows_at);
+      EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), std::max(n, 0)) << program << n;
+      EXPECT_EQ(rows.find("\n\n"), std::string::npos) << program << " " << n;
+    }
+  }
+}
+
+}  // namespace
