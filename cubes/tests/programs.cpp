@@ -6,6 +6,9 @@
   }
 
 DECLARE_PROGRAM(cube_third_order_listing)
+DECLARE_PROGRAM(cube_sixth_order_auxiliary)
+DECLARE_PROGRAM(cube_seventh_order_auxiliary)
+DECLARE_PROGRAM(cube_sixth_order_perfect)
 DECLARE_PROGRAM(cube_fifth_order_perfect)
 DECLARE_PROGRAM(cube_seventh_order_perfect)
 DECLARE_PROGRAM(cube_eighth_order)
@@ -19,6 +22,9 @@ namespace cubes::testing {
 const std::map<std::string, frame::testing::RunFunction>& cube_programs() {
   static const std::map<std::string, frame::testing::RunFunction> programs{
       {"cube-third-order-listing", cube_third_order_listing::run},
+      {"cube-sixth-order-auxiliary", cube_sixth_order_auxiliary::run},
+      {"cube-seventh-order-auxiliary", cube_seventh_order_auxiliary::run},
+      {"cube-sixth-order-perfect", cube_sixth_order_perfect::run},
       {"cube-fifth-order-perfect", cube_fifth_order_perfect::run},
       {"cube-seventh-order-perfect", cube_seventh_order_perfect::run},
       {"cube-eighth-order", cube_eighth_order::run},
