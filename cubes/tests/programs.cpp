@@ -16,6 +16,8 @@ DECLARE_PROGRAM(cube_ninth_order_symmetric_super_perfect)
 DECLARE_PROGRAM(cube_eleventh_order_super_perfect)
 DECLARE_PROGRAM(cube_eleventh_order_super_perfect_symmetric)
 DECLARE_PROGRAM(cube_fifth_order_perfect_symmetric_square)
+DECLARE_PROGRAM(cube_eleventh_order_coefficients)
+DECLARE_PROGRAM(cube_eleventh_order_orthogonal_coefficients)
 
 namespace cubes::testing {
 
@@ -33,6 +35,9 @@ const std::map<std::string, frame::testing::RunFunction>& cube_programs() {
       {"cube-eleventh-order-super-perfect-symmetric",
        cube_eleventh_order_super_perfect_symmetric::run},
       {"cube-fifth-order-perfect-symmetric-square", cube_fifth_order_perfect_symmetric_square::run},
+      {"cube-eleventh-order-coefficients", cube_eleventh_order_coefficients::run},
+      {"cube-eleventh-order-orthogonal-coefficients",
+       cube_eleventh_order_orthogonal_coefficients::run},
   };
   return programs;
 }
