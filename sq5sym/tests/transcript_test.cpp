@@ -1,0 +1,151 @@
+// The four listing programs run in-process: their first squares and their endings as
+// documented, and every square between in the documented shape under consecutive running
+// numbers, in both output encodings.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "frame/console.hpp"
+#include "frame/testing.hpp"
+
+namespace sq5sym_all {
+void run(frame::Console&);
+}
+namespace sq5sym_type_a {
+void run(frame::Console&);
+}
+namespace sq5sym_type_b {
+void run(frame::Console&);
+}
+namespace sq5sym_type_c {
+void run(frame::Console&);
+}
+
+namespace {
+
+using Rows = std::array<std::array<int, 5>, 5>;
+
+// One square as the programs print it: its running number line, its rows, a blank line.
+std::string square_block(int running_number, const Rows& rows) {
+  char text[64];
+  std::snprintf(text, sizeof text, "\n No. %9d\n\n", running_number);
+  std::string block = text;
+  for (const auto& row : rows) {
+    std::snprintf(text, sizeof text, " %3d %3d %3d %3d %3d\n", row[0], row[1], row[2], row[3],
+                  row[4]);
+    block += text;
+  }
+  return block + "\n";
+}
+
+constexpr char closing_prompt[] = "\n Please  input  any  number  and  push  Enter key  \n";
+
+struct ProgramCase {
+  const char* name;
+  frame::testing::RunFunction run;
+  int total;
+  std::string beginning;  // the first squares
+  std::string ending;     // the last square or none, the total line, the seconds line, the prompt
+};
+
+void PrintTo(const ProgramCase& program_case, std::ostream* out) {
+  *out << program_case.name;
+}
+
+const Rows first_square{{{1, 17, 22, 23, 2},
+                         {5, 20, 18, 12, 10},
+                         {19, 11, 13, 15, 7},
+                         {16, 14, 8, 6, 21},
+                         {24, 3, 4, 9, 25}}};
+
+const ProgramCase program_cases[] = {
+    {"sq5sym_all", sq5sym_all::run, 48544, square_block(1, first_square),
+     square_block(48544, {{{11, 24, 17, 1, 12},
+                           {22, 3, 5, 19, 16},
+                           {8, 6, 13, 20, 18},
+                           {10, 7, 21, 23, 4},
+                           {14, 25, 9, 2, 15}}}) +
+         "\n found     48544 5x5 symmetric m.s. \n\n" + "3 seconds \n" + closing_prompt},
+    {"sq5sym_type_a", sq5sym_type_a::run, 7792,
+     square_block(1, first_square) + square_block(2, {{{1, 17, 22, 23, 2},
+                                                       {5, 20, 18, 15, 7},
+                                                       {16, 14, 13, 12, 10},
+                                                       {19, 11, 8, 6, 21},
+                                                       {24, 3, 4, 9, 25}}}),
+     std::string("\n found      7792  5x5 A_type symmetric m.s. \n\n") + "3 seconds \n" +
+         closing_prompt},
+    {"sq5sym_type_b", sq5sym_type_b::run, 15584,
+     square_block(1, {{{3, 17, 20, 21, 4},
+                       {1, 19, 18, 16, 11},
+                       {24, 14, 13, 12, 2},
+                       {15, 10, 8, 7, 25},
+                       {22, 5, 6, 9, 23}}}),
+     std::string("\n found     15584 5x5 B_type symmetric m.s. \n\n") + "3 seconds \n" +
+         closing_prompt},
+    {"sq5sym_type_c", sq5sym_type_c::run, 8688,
+     square_block(1, {{{2, 17, 22, 21, 3},
+                       {19, 12, 18, 10, 6},
+                       {1, 15, 13, 11, 25},
+                       {20, 16, 8, 14, 7},
+                       {23, 5, 4, 9, 24}}}),
+     std::string("\n found   8688 5x5 C_type symmetric m.s.\n\n") + "3 seconds \n" +
+         closing_prompt},
+};
+
+// Reads the rows of the block that starts at `at`; false when the block is not in shape.
+bool read_block(const std::string& output, std::size_t at, int running_number, Rows& rows) {
+  char line[32];
+  std::snprintf(line, sizeof line, "\n No. %9d\n\n", running_number);
+  if (output.compare(at, std::string::traits_type::length(line), line) != 0) return false;
+  std::size_t row_at = at + std::string::traits_type::length(line);
+  for (auto& row : rows) {
+    if (std::sscanf(output.c_str() + row_at, "%d %d %d %d %d", &row[0], &row[1], &row[2], &row[3],
+                    &row[4]) != 5) {
+      return false;
+    }
+    row_at = output.find('\n', row_at) + 1;
+  }
+  return true;
+}
+
+class SymmetricTranscriptTest
+    : public ::testing::TestWithParam<std::tuple<ProgramCase, frame::Encoding>> {};
+
+TEST_P(SymmetricTranscriptTest, PrintsEverySquareThenTheDocumentedEnding) {
+  const auto& [program, encoding] = GetParam();
+  // The run clock advances three seconds between its start and end readings.
+  const std::string output = frame::testing::run_in_memory(program.run, "0\n", encoding, 3);
+  const std::string beginning = frame::encode(program.beginning, encoding);
+  const std::string ending = frame::encode(program.ending, encoding);
+  ASSERT_GE(output.size(), beginning.size() + ending.size());
+  EXPECT_EQ(output.substr(0, beginning.size()), beginning);
+  EXPECT_EQ(output.substr(output.size() - ending.size()), ending);
+
+  // Block by block: consecutive running numbers, each square exactly in the printed shape, and
+  // nothing else before the total line.
+  std::size_t at = 0;
+  Rows rows{};
+  for (int running_number = 1; running_number <= program.total; ++running_number) {
+    ASSERT_TRUE(read_block(output, at, running_number, rows)) << "No. " << running_number;
+    const std::string block = square_block(running_number, rows);
+    ASSERT_EQ(output.compare(at, block.size(), block), 0) << "No. " << running_number;
+    at += block.size();
+  }
+  EXPECT_EQ(output.compare(at, 7, "\n found"), 0) << output.substr(at, 80);
+}
+
+std::string case_label(
+    const ::testing::TestParamInfo<std::tuple<ProgramCase, frame::Encoding>>& info) {
+  const auto& [program, encoding] = info.param;
+  return std::string(program.name) + (encoding == frame::Encoding::cp932 ? "_cp932" : "_utf8");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, SymmetricTranscriptTest,
+                         ::testing::Combine(::testing::ValuesIn(program_cases),
+                                            ::testing::Values(frame::Encoding::utf8,
+                                                              frame::Encoding::cp932)),
+                         case_label);
+
+}  // namespace
