@@ -70,10 +70,6 @@ class Board;
 template <class Numbers>
 class [[nodiscard]] Placement {
  public:
-  Placement(Board<Numbers>& board, int r, int c, int v, bool accepted)
-      : board_(board), r_(r), c_(c), placed_(accepted) {
-    if (placed_) board_.place(r_, c_, v);
-  }
   Placement(const Placement&) = delete;
   Placement& operator=(const Placement&) = delete;
   ~Placement() {
@@ -83,6 +79,14 @@ class [[nodiscard]] Placement {
   explicit operator bool() const { return placed_; }
 
  private:
+  friend class Board<Numbers>;
+
+  // Only the board makes placements, after its table has accepted the number or not.
+  Placement(Board<Numbers>& board, int r, int c, int v, bool accepted)
+      : board_(board), r_(r), c_(c), placed_(accepted) {
+    if (placed_) board_.place(r_, c_, v);
+  }
+
   Board<Numbers>& board_;
   int r_;
   int c_;
