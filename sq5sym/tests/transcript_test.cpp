@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "frame/console.hpp"
 #include "frame/testing.hpp"
@@ -50,10 +53,6 @@ struct ProgramCase {
   std::string ending;     // the last square or none, the total line, the seconds line, the prompt
 };
 
-void PrintTo(const ProgramCase& program_case, std::ostream* out) {
-  *out << program_case.name;
-}
-
 const Rows first_square{{{1, 17, 22, 23, 2},
                          {5, 20, 18, 12, 10},
                          {19, 11, 13, 15, 7},
@@ -95,26 +94,50 @@ const ProgramCase program_cases[] = {
 };
 
 // Reads the rows of the block that starts at `at`; false when the block is not in shape.
-bool read_block(const std::string& output, std::size_t at, int running_number, Rows& rows) {
+bool read_block(std::string_view output, std::size_t at, int running_number, Rows& rows) {
   char line[32];
-  std::snprintf(line, sizeof line, "\n No. %9d\n\n", running_number);
-  if (output.compare(at, std::string::traits_type::length(line), line) != 0) return false;
-  std::size_t row_at = at + std::string::traits_type::length(line);
+  const int length = std::snprintf(line, sizeof line, "\n No. %9d\n\n", running_number);
+  if (output.substr(at, static_cast<std::size_t>(length)) != line) return false;
+  std::size_t row_at = at + static_cast<std::size_t>(length);
   for (auto& row : rows) {
-    if (std::sscanf(output.c_str() + row_at, "%d %d %d %d %d", &row[0], &row[1], &row[2], &row[3],
-                    &row[4]) != 5) {
-      return false;
+    const std::size_t row_end = output.find('\n', row_at);
+    if (row_end == std::string_view::npos) return false;
+    const char* next = output.data() + row_at;
+    for (int& v : row) {
+      while (next < output.data() + row_end && *next == ' ') ++next;
+      const auto [end, error] = std::from_chars(next, output.data() + row_end, v);
+      if (error != std::errc()) return false;
+      next = end;
     }
-    row_at = output.find('\n', row_at) + 1;
+    row_at = row_end + 1;
   }
   return true;
 }
 
-class SymmetricTranscriptTest
-    : public ::testing::TestWithParam<std::tuple<ProgramCase, frame::Encoding>> {};
+// One program in one output encoding.
+struct TranscriptRun {
+  const ProgramCase* program;
+  frame::Encoding encoding;
+};
+
+void PrintTo(const TranscriptRun& run, std::ostream* out) {
+  *out << run.program->name << (run.encoding == frame::Encoding::cp932 ? " in CP932" : " in UTF-8");
+}
+
+std::vector<TranscriptRun> transcript_runs() {
+  std::vector<TranscriptRun> runs;
+  for (const ProgramCase& program : program_cases) {
+    for (const auto encoding : {frame::Encoding::utf8, frame::Encoding::cp932})
+      runs.push_back({&program, encoding});
+  }
+  return runs;
+}
+
+class SymmetricTranscriptTest : public ::testing::TestWithParam<TranscriptRun> {};
 
 TEST_P(SymmetricTranscriptTest, PrintsEverySquareThenTheDocumentedEnding) {
-  const auto& [program, encoding] = GetParam();
+  const ProgramCase& program = *GetParam().program;
+  const frame::Encoding encoding = GetParam().encoding;
   // The run clock advances three seconds between its start and end readings.
   const std::string output = frame::testing::run_in_memory(program.run, "0\n", encoding, 3);
   const std::string beginning = frame::encode(program.beginning, encoding);
@@ -123,8 +146,8 @@ TEST_P(SymmetricTranscriptTest, PrintsEverySquareThenTheDocumentedEnding) {
   EXPECT_EQ(output.substr(0, beginning.size()), beginning);
   EXPECT_EQ(output.substr(output.size() - ending.size()), ending);
 
-  // Block by block: consecutive running numbers, each square exactly in the printed shape, and
-  // nothing else before the total line.
+  // Block by block: consecutive running numbers, each square exactly in the printed shape, then
+  // nothing but the total line, the seconds line and the closing prompt.
   std::size_t at = 0;
   Rows rows{};
   for (int running_number = 1; running_number <= program.total; ++running_number) {
@@ -133,19 +156,15 @@ TEST_P(SymmetricTranscriptTest, PrintsEverySquareThenTheDocumentedEnding) {
     ASSERT_EQ(output.compare(at, block.size(), block), 0) << "No. " << running_number;
     at += block.size();
   }
-  EXPECT_EQ(output.compare(at, 7, "\n found"), 0) << output.substr(at, 80);
+  EXPECT_EQ(output.substr(at), ending.substr(ending.find("\n found")));
 }
 
-std::string case_label(
-    const ::testing::TestParamInfo<std::tuple<ProgramCase, frame::Encoding>>& info) {
-  const auto& [program, encoding] = info.param;
-  return std::string(program.name) + (encoding == frame::Encoding::cp932 ? "_cp932" : "_utf8");
+std::string run_label(const ::testing::TestParamInfo<TranscriptRun>& info) {
+  return std::string(info.param.program->name) +
+         (info.param.encoding == frame::Encoding::cp932 ? "_cp932" : "_utf8");
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, SymmetricTranscriptTest,
-                         ::testing::Combine(::testing::ValuesIn(program_cases),
-                                            ::testing::Values(frame::Encoding::utf8,
-                                                              frame::Encoding::cp932)),
-                         case_label);
+INSTANTIATE_TEST_SUITE_P(Programs, SymmetricTranscriptTest, ::testing::ValuesIn(transcript_runs()),
+                         run_label);
 
 }  // namespace
