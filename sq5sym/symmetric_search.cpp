@@ -18,6 +18,12 @@ constexpr NumberSet only(int v) {
   return v >= 1 && v <= largest_number ? NumberSet{1} << v : NumberSet{0};
 }
 
+constexpr NumberSet numbers_in(Range range) {
+  NumberSet numbers = 0;
+  for (int v = range.first; v <= range.last; ++v) numbers |= only(v);
+  return numbers;
+}
+
 // The numbers v for which v + offset lies in `set`.
 constexpr NumberSet moved_down(NumberSet set, int offset) {
   if (offset >= 32 || offset <= -32) return 0;
@@ -32,10 +38,7 @@ class FreeNumbers {
  public:
   bool available(int v) const { return table_.available(v); }
 
-  NumberSet in(Range range) const {
-    return set_ & moved_down(~NumberSet{0}, -range.first) &
-           moved_down(~NumberSet{0}, 31 - range.last);
-  }
+  NumberSet numbers() const { return set_; }
 
   // The numbers v for which v + offset is free.
   NumberSet with_free_sum(int offset) const { return moved_down(set_, offset); }
@@ -66,7 +69,7 @@ class FreeNumbers {
   }
 
   frame::NumberTable<forced.first, forced.last> table_{1, largest_number};
-  NumberSet set_ = moved_down(~NumberSet{0}, -1) & moved_down(~NumberSet{0}, 31 - largest_number);
+  NumberSet set_ = numbers_in({1, largest_number});
 };
 
 constexpr Cell centre{3, 3};
@@ -75,7 +78,12 @@ constexpr Cell centre{3, 3};
 // rows 2 and 3 (and row 4) for every complete first row.
 class SymmetricSearch {
  public:
-  SymmetricSearch(const Member& member, const SquareSink& sink) : member_(member), sink_(sink) {
+  SymmetricSearch(const Member& member, const SquareSink& sink)
+      : member_(member),
+        sink_(sink),
+        corner_range_(numbers_in(member.corner)),
+        other_corner_range_(numbers_in(member.other_corner)),
+        others_range_(numbers_in(member.others)) {
     at(centre) = centre_number;
     free_.take_centre();
     if (member_.cell_of_one) place_pair(*member_.cell_of_one, 1);
@@ -173,12 +181,12 @@ class SymmetricSearch {
 
   void first_row_stage() {
     // 1. (1, 1).
-    choose({1, 1}, free_.in(member_.corner), [&] {
+    choose({1, 1}, free_.numbers() & corner_range_, [&] {
       // 2. (1, 5), only beside (1, 1) in the member's order.
-      choose({1, 5}, free_.in(member_.other_corner) & ordered_beside(at(1, 1)), [&] {
+      choose({1, 5}, free_.numbers() & other_corner_range_ & ordered_beside(at(1, 1)), [&] {
         // 3, 4. (1, 2) and (1, 3).
-        choose({1, 2}, free_.in(member_.others), [&] {
-          choose({1, 3}, free_.in(member_.others), [&] {
+        choose({1, 2}, free_.numbers() & others_range_, [&] {
+          choose({1, 3}, free_.numbers() & others_range_, [&] {
             // 5. (1, 4), forced by row 1; the row is complete.
             const int forced_14 = magic_constant - at(1, 1) - at(1, 5) - at(1, 2) - at(1, 3);
             force({1, 4}, forced_14, [&] { inner_rows_stage(); });
@@ -190,10 +198,10 @@ class SymmetricSearch {
 
   void inner_rows_stage() {
     // 6. (2, 1) to (2, 4), in this nesting order; (2, 4) only where it completes the square.
-    choose({2, 1}, free_.in(member_.others), [&] {
-      choose({2, 2}, free_.in(member_.others), [&] {
-        choose({2, 3}, free_.in(member_.others), [&] {
-          choose({2, 4}, free_.in(member_.others) & completing_row_2(), [&] {
+    choose({2, 1}, free_.numbers() & others_range_, [&] {
+      choose({2, 2}, free_.numbers() & others_range_, [&] {
+        choose({2, 3}, free_.numbers() & others_range_, [&] {
+          choose({2, 4}, free_.numbers() & others_range_ & completing_row_2(), [&] {
             // 7. (2, 5), forced by row 2.
             const int forced_25 = magic_constant - at(2, 1) - at(2, 2) - at(2, 3) - at(2, 4);
             force({2, 5}, forced_25, [&] {
@@ -216,6 +224,10 @@ class SymmetricSearch {
 
   const Member& member_;
   const SquareSink& sink_;
+  // The member's candidate ranges.
+  const NumberSet corner_range_;
+  const NumberSet other_corner_range_;
+  const NumberSet others_range_;
   Square square_{};
   FreeNumbers free_;
 };
