@@ -58,7 +58,8 @@ class Cube {
 
  private:
   static std::size_t index(Cell cell) {
-    return static_cast<std::size_t>((cell.z * 4 + cell.y) * 4 + cell.x);
+    return static_cast<std::size_t>(cell.z) * 16 + static_cast<std::size_t>(cell.y) * 4 +
+           static_cast<std::size_t>(cell.x);
   }
 
   std::array<int, 64> cells_{};

@@ -29,7 +29,8 @@ consteval bool holds_exactly_one_2d_field(const char* text) {
 // checked when the program is compiled, as a literal format would be.
 class LayerHeading {
  public:
-  consteval LayerHeading(const char* format) : format_(format) {  // NOLINT: implicit by design
+  // Implicit, so that a heading is written as the literal it prints.
+  consteval LayerHeading(const char* format) : format_(format) {
     if (!detail::holds_exactly_one_2d_field(format)) {
       detail::layer_heading_needs_exactly_one_2d_field();
     }

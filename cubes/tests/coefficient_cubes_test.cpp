@@ -30,8 +30,9 @@ const PrintedCube printed_cubes[] = {
 };
 
 Cube cube_printed_by(const PrintedCube& printed) {
-  const auto layers = layers_in(transcript_of(printed.program), "第", printed.order, printed.width);
-  return layers.size() == static_cast<std::size_t>(printed.order) ? Cube(layers) : Cube();
+  Cube cube = layers_in(transcript_of(printed.program), "第", printed.order, printed.width);
+  if (cube.size() != static_cast<std::size_t>(printed.order)) cube.clear();
+  return cube;
 }
 
 TEST(CoefficientCubeTest, EveryCubeIsPerfect) {

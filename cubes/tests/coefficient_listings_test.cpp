@@ -128,8 +128,8 @@ TEST(CoefficientListingsTest, TheSuperPerfectCubeUsesTheFirstOrthogonalChoice) {
   Triple c{};
   int number = 0;
   int determinant = 0;
-  ASSERT_EQ(std::sscanf(first.c_str(), " no.%d %d %d %d %d %d %d %d %d %d D= %d", &number, &a[0],
-                        &a[1], &a[2], &b[0], &b[1], &b[2], &c[0], &c[1], &c[2], &determinant),
+  ASSERT_EQ(std::sscanf(first.c_str(), " no.%d %d %d %d %d %d %d %d %d %d D= %d", &number, a.data(),
+                        &a[1], &a[2], b.data(), &b[1], &b[2], c.data(), &c[1], &c[2], &determinant),
             11);
   const std::array<Triple, 3> chosen{a, b, c};
   const std::string examples = transcript_of("cube-eleventh-order-coefficients");

@@ -209,7 +209,8 @@ bool slices_panmagic(const Cube& cube) {
 bool point_symmetric(const Cube& cube) {
   if (!is_cube_shape(cube)) return false;
   const std::size_t n = order_of(cube);
-  const auto pair_sum = static_cast<long long>(n * n * n + 1);
+  const auto order = static_cast<long long>(n);
+  const long long pair_sum = order * order * order + 1;
   for (std::size_t a = 0; a < n; ++a) {
     for (std::size_t b = 0; b < n; ++b) {
       for (std::size_t c = 0; c < n; ++c) {

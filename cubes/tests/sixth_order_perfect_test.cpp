@@ -12,10 +12,9 @@ TEST(SixthOrderPerfectTest, EveryLineAndBrokenSpaceDiagonalAt651) {
   // Three blocks of six two-character digits and three gaps of five come before the cube's
   // numbers, each printed in three characters and a blank.
   constexpr int cube_block_start = 3 * 6 * 2 + 3 * 5;
-  const auto layers =
+  const Cube cube =
       layers_in(transcript_of("cube-sixth-order-perfect"), "第", 6, 4, cube_block_start);
-  ASSERT_EQ(layers.size(), 6u);
-  const Cube cube(layers);
+  ASSERT_EQ(cube.size(), 6u);
   ASSERT_EQ(cube_magic_constant(6), 651);
   EXPECT_TRUE(holds_each_number_once(cube));
   EXPECT_TRUE(lines_at_constant(cube));
