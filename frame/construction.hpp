@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "frame/console.hpp"
 
@@ -23,10 +24,25 @@ struct ConstructionTexts {
 // Prints the rows of the square of order N (N may be 0 or negative: then there are none).
 using SquarePrinter = std::function<void(Console&, int n)>;
 
+// Prints the order prompt and reads N, then the lone "\n" where the program has one. An order
+// above `largest_order`, or below what an int holds, gets a one-line message and no value.
+std::optional<int> read_construction_order(Console& console, const char* order_prompt,
+                                           bool newline_after_read, std::int64_t largest_order);
+
 // Reads N and prints the heading, the square and the blank line after it, then the closing
-// prompt. An order above `largest_order`, or below what an int holds, gets a one-line message
-// in place of the heading and the square.
-void run_construction(Console& console, const ConstructionTexts& texts, std::int64_t largest_order,
-                      const SquarePrinter& print_square);
+// prompt. The texts are a template argument so that the compiler checks the heading's format.
+template <const ConstructionTexts& texts>
+void run_construction(Console& console, std::int64_t largest_order,
+                      const SquarePrinter& print_square) {
+  const std::optional<int> n = read_construction_order(
+      console, texts.order_prompt, texts.newline_after_order_read, largest_order);
+  if (n) {
+    console.print(texts.order_heading, *n);
+    print_square(console, *n);
+    console.print("\n");
+  }
+  console.closing_prompt(texts.closing_first_line, texts.closing_second_line,
+                         texts.newline_after_closing_read);
+}
 
 }  // namespace frame

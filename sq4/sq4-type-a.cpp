@@ -3,31 +3,25 @@
 // seconds the run took. 1 stands in the bottom-left corner and the search fills the other
 // corners first, then the cells whose lines force the others.
 #include "frame/console.hpp"
+#include "sq4/listing.hpp"
 #include "sq4/searches.hpp"
 
 namespace sq4_type_a {
 
 namespace {
 
-constexpr const char* square_heading = "\n No. %4d\n\n";
-constexpr const char* row_format = "%3d  %3d  %3d  %3d\n";
-constexpr const char* end_line = "\n *******   4x4  A_type   END   ******* \n\n";
-constexpr const char* seconds_line = " %d seconds \n";
-constexpr const char* closing_line = "\n Please  input  any  number  and  push  Enter key  \n";
+constexpr sq4::ListingTexts texts{
+    .square_heading = "\n No. %4d\n\n",
+    .row = "%3d  %3d  %3d  %3d\n",
+    .end_line = "\n *******   4x4  A_type   END   ******* \n\n",
+    .seconds_line = " %d seconds \n",
+    .closing_first_line = "\n Please  input  any  number  and  push  Enter key  \n",
+};
 
 }  // namespace
 
 void run(frame::Console& console) {
-  console.start_clock();
-  int running_number = 0;
-  const auto print_square = [&](const sq4::Square& s) {
-    console.print(square_heading, ++running_number);
-    for (int r = 1; r <= 4; ++r) console.print(row_format, s(r, 1), s(r, 2), s(r, 3), s(r, 4));
-  };
-  sq4::type_a_squares(print_square);
-  console.print_text(end_line);
-  console.print_seconds(seconds_line);
-  console.closing_prompt(closing_line);
+  sq4::run_listing<texts>(console, [](auto&& report) { sq4::type_a_squares(report); });
 }
 
 }  // namespace sq4_type_a

@@ -1,0 +1,40 @@
+// The run of a 4 x 4 listing program: the clock, every square under its running number the
+// moment the search finds it, the end line, the seconds line and the closing prompt.
+#pragma once
+
+#include "frame/console.hpp"
+#include "sq4/board.hpp"
+
+namespace sq4 {
+
+struct ListingTexts {
+  const char* square_heading;  // one field: the running number
+  const char* row;             // four fields: one row of the square, columns 1 to 4
+  const char* end_line;        // nullptr where the program has none
+  const char* seconds_line;    // one "%d" field
+  const char* closing_first_line;
+  const char* closing_second_line = nullptr;  // set for the two-line closing prompt
+  bool newline_after_closing_read = false;
+};
+
+// `search` is called with the sink that numbers and prints each square. The texts are a
+// template argument so that the compiler checks every format against its arguments.
+template <const ListingTexts& texts, class Search>
+void run_listing(frame::Console& console, Search&& search) {
+  console.start_clock();
+  int running_number = 0;
+  search([&](const Square& s) {
+    console.print(texts.square_heading, ++running_number);
+    for (int r = 1; r <= order; ++r) console.print(texts.row, s(r, 1), s(r, 2), s(r, 3), s(r, 4));
+  });
+  if (texts.end_line != nullptr) console.print_text(texts.end_line);
+  console.print_seconds(texts.seconds_line);
+  if (texts.closing_second_line != nullptr) {
+    console.closing_prompt(texts.closing_first_line, texts.closing_second_line,
+                           texts.newline_after_closing_read);
+  } else {
+    console.closing_prompt(texts.closing_first_line);
+  }
+}
+
+}  // namespace sq4
