@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -34,16 +35,51 @@ std::vector<std::string> split_lines(std::string_view text) {
   return lines;
 }
 
-// Matches one expected line, where "{seconds}" stands for a run of digits.
+constexpr std::string_view seconds_token = "{seconds}";
+constexpr std::string_view cells_token = "{cells ";
+
+// A field of `width` characters: blanks, then at least one digit up to its right edge.
+bool is_number_field(std::string_view field) {
+  const std::size_t digits = field.find_first_not_of(' ');
+  if (digits == std::string_view::npos) return false;
+  return std::all_of(field.begin() + static_cast<std::ptrdiff_t>(digits), field.end(),
+                     [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
 bool same_line(std::string_view expected, std::string_view actual) {
-  constexpr std::string_view placeholder = "{seconds}";
-  const std::size_t at = expected.find(placeholder);
+  const std::size_t seconds = expected.find(seconds_token);
+  const std::size_t cells = expected.find(cells_token);
+  const std::size_t at = std::min(seconds, cells);
   if (at == std::string_view::npos) return expected == actual;
   if (actual.substr(0, at) != expected.substr(0, at)) return false;
-  std::size_t digits = at;
-  while (digits < actual.size() && actual[digits] >= '0' && actual[digits] <= '9') ++digits;
-  if (digits == at) return false;
-  return same_line(expected.substr(at + placeholder.size()), actual.substr(digits));
+  if (at == seconds) {
+    std::size_t digits = at;
+    while (digits < actual.size() && actual[digits] >= '0' && actual[digits] <= '9') ++digits;
+    if (digits == at) return false;
+    return same_line(expected.substr(at + seconds_token.size()), actual.substr(digits));
+  }
+  // "{cells N W}"
+  const std::size_t close = expected.find('}', at);
+  if (close == std::string_view::npos) return false;
+  const std::string_view shape =
+      expected.substr(at + cells_token.size(), close - at - cells_token.size());
+  const char* const shape_end = shape.data() + shape.size();
+  int count = 0;
+  int width = 0;
+  const auto count_read = std::from_chars(shape.data(), shape_end, count);
+  if (count_read.ec != std::errc() || count_read.ptr == shape_end || *count_read.ptr != ' ') {
+    return false;
+  }
+  const auto width_read = std::from_chars(count_read.ptr + 1, shape_end, width);
+  if (width_read.ec != std::errc() || width_read.ptr != shape_end || count < 1 || width < 1) {
+    return false;
+  }
+  std::size_t field_at = at;
+  for (int i = 0; i < count; ++i, field_at += static_cast<std::size_t>(width)) {
+    if (field_at + static_cast<std::size_t>(width) > actual.size()) return false;
+    if (!is_number_field(actual.substr(field_at, static_cast<std::size_t>(width)))) return false;
+  }
+  return same_line(expected.substr(close + 1), actual.substr(field_at));
 }
 
 std::string shown(std::string_view line) {

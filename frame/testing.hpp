@@ -51,7 +51,9 @@ ProcessResult run_process(const std::string& program, std::string_view input,
 std::string read_file(const std::filesystem::path& path);
 
 // Compares a transcript with the expected one. In the expected text "{seconds}" stands for
-// the number of seconds, any run of digits. On a difference it names the first differing line.
+// the number of seconds, any run of digits, and "{cells N W}" for N right-aligned numbers in
+// fields of W characters each (rows whose numbers a test checks by their properties instead).
+// On a difference it names the first differing line.
 ::testing::AssertionResult same_transcript(std::string_view expected, std::string_view actual);
 
 // One transcript case: golden/<program>/<case>.in is typed, golden/<program>/<case>.out is

@@ -137,4 +137,17 @@ TEST(TranscriptCompareTest, SecondsPlaceholderMatchesDigitsOnly) {
   EXPECT_FALSE(same_transcript("a\nb\n", "a\nb\nc"));
 }
 
+TEST(TranscriptCompareTest, CellsPlaceholderMatchesNumbersOfTheirWidthOnly) {
+  using frame::testing::same_transcript;
+  EXPECT_TRUE(same_transcript("{cells 3 4}\n", "   1  22 333\n"));
+  EXPECT_TRUE(same_transcript(" {seconds} s {cells 2 2}\n", " 17 s  1 2\n"));
+  EXPECT_TRUE(same_transcript("{cells 2 4}\n", "12341234\n"));  // numbers filling their fields
+  EXPECT_FALSE(same_transcript("{cells 3 4}\n", "   1  22\n"));
+  EXPECT_FALSE(same_transcript("{cells 3 4}\n", "   1  22 333   4\n"));
+  EXPECT_FALSE(same_transcript("{cells 2 4}\n", "   1 2 3\n"));
+  EXPECT_FALSE(same_transcript("{cells 2 4}\n", "       1\n"));  // a field of blanks
+  EXPECT_FALSE(same_transcript("{cells 1 4}\n", "  -1\n"));
+  EXPECT_FALSE(same_transcript("a\n{cells 1 2}\n", "a\n 1\nb"));
+}
+
 }  // namespace
