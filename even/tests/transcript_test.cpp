@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -72,8 +73,9 @@ TEST(EvenTranscriptTest, EveryOrderPrintsItsHeadingAndItsRows) {
     for (int n = -5; n <= 200; ++n) {
       const std::string transcript =
           frame::testing::run_in_memory(run, std::to_string(n) + "\n0\n");
-      const std::string heading = (n < 10 && n >= 0 ? " " : "") + std::to_string(n) + " 次の魔方陣";
-      const std::size_t heading_at = transcript.find("\n " + heading);
+      char heading[32];
+      std::snprintf(heading, sizeof heading, "%2d 次の魔方陣", n);
+      const std::size_t heading_at = transcript.find(std::string("\n ") + heading);
       ASSERT_NE(heading_at, std::string::npos) << program << " " << n;
       const std::size_t rows_at = transcript.find("\n\n", heading_at + 1) + 2;
       const std::size_t rows_end = transcript.find("\n\n  Please", rows_at);
