@@ -32,6 +32,24 @@ TEST(OddProcessTest, EncodingFollowsTheLocale) {
   EXPECT_EQ(cp932.exit_status, 0);
 }
 
+// Every program, run as a process: the documented transcript in the locale's encoding.
+TEST(OddProcessTest, EveryProgramWritesCodePage932UnderTheCLocaleAndUtf8UnderAUtf8One) {
+  for (const char* program :
+       {"odd-diagonal-walk", "odd-diagonal-walk-modular", "odd-below-centre-walk",
+        "odd-knight-walk", "odd-diagonal-formula", "odd-below-centre-formula", "odd-knight-formula",
+        "odd-panmagic-formula"}) {
+    const std::string golden = std::string(GOLDEN_DIR) + "/" + program + "/order-3";
+    const std::string typed = frame::testing::read_file(golden + ".in");
+    const std::string expected = frame::testing::read_file(golden + ".out");
+    const auto cp932 = run_process(program_dir + "/" + program, typed, "C");
+    EXPECT_EQ(cp932.output, frame::encode(expected, frame::Encoding::cp932)) << program;
+    EXPECT_EQ(cp932.exit_status, 0) << program;
+    const auto utf8 = run_process(program_dir + "/" + program, typed, "C.UTF-8");
+    EXPECT_EQ(utf8.output, expected) << program;
+    EXPECT_EQ(utf8.exit_status, 0) << program;
+  }
+}
+
 TEST(OddProcessTest, OrdersOutOfRangeGetOneLineAndTheClosingPrompt) {
   for (const char* program : {"odd-diagonal-walk", "odd-knight-walk", "odd-panmagic-formula"}) {
     for (const char* typed : {"99999999999\n1\n", "-99999999999\n1\n", "46341\n1\n"}) {
