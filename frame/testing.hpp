@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -91,6 +93,48 @@ bool holds_each_number_once(const Square& square);
 bool is_magic(const Square& square);
 // Every row, every column and every broken diagonal in both directions at N(N*N + 1)/2.
 bool is_panmagic(const Square& square);
+
+// The symmetries of the board, for any square held as rows of cells (`square[r][c]`, 0-based).
+template <class Rows>
+Rows quarter_turn(const Rows& square) {
+  const std::size_t n = square.size();
+  Rows turned = square;
+  for (std::size_t r = 0; r < n; ++r) {
+    for (std::size_t c = 0; c < n; ++c) turned[r][c] = square[n - 1 - c][r];
+  }
+  return turned;
+}
+
+template <class Rows>
+Rows transposed(const Rows& square) {
+  Rows reflected = square;
+  for (std::size_t r = 0; r < square.size(); ++r) {
+    for (std::size_t c = 0; c < square.size(); ++c) reflected[r][c] = square[c][r];
+  }
+  return reflected;
+}
+
+// The eight images of a square under the rotations and reflections of the board: the four
+// quarter turns of the square, then those of its transpose.
+template <class Rows>
+std::array<Rows, 8> images(const Rows& square) {
+  std::array<Rows, 8> all;
+  Rows image = square;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    if (k == 4) image = transposed(square);
+    all[k] = image;
+    image = quarter_turn(image);
+  }
+  return all;
+}
+
+// One representative of the class of a square under rotations and reflections: the smallest
+// of its eight images.
+template <class Rows>
+Rows class_representative(const Rows& square) {
+  const auto all = images(square);
+  return *std::min_element(all.begin(), all.end());
+}
 
 // Reads the rows that follow the line holding `heading` in a transcript: the next `order`
 // non-empty lines, each of `order` fields of `width` characters (numbers may touch).

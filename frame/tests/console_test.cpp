@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,28 @@ TEST(TranscriptCompareTest, CellsPlaceholderMatchesNumbersOfTheirWidthOnly) {
   EXPECT_FALSE(same_transcript("{cells 2 4}\n", "       1\n"));  // a field of blanks
   EXPECT_FALSE(same_transcript("{cells 1 4}\n", "  -1\n"));
   EXPECT_FALSE(same_transcript("a\n{cells 1 2}\n", "a\n 1\nb"));
+}
+
+}  // namespace
+
+namespace {
+
+// The class checker: the eight images of a square are distinct, include its transpose and share
+// one class; a square not among them has another class.
+TEST(SquareSymmetryTest, EightImagesShareOneClass) {
+  using frame::testing::class_representative;
+  using frame::testing::Square;
+  const Square square{{1, 14, 15, 4}, {12, 7, 6, 9}, {8, 11, 10, 5}, {13, 2, 3, 16}};
+  const Square transpose{{1, 12, 8, 13}, {14, 7, 11, 2}, {15, 6, 10, 3}, {4, 9, 5, 16}};
+  const Square turned{{13, 8, 12, 1}, {2, 11, 7, 14}, {3, 10, 6, 15}, {16, 5, 9, 4}};
+  const auto all = frame::testing::images(square);
+  EXPECT_EQ(std::set<Square>(all.begin(), all.end()).size(), 8U);
+  EXPECT_NE(std::find(all.begin(), all.end(), transpose), all.end());
+  EXPECT_EQ(frame::testing::quarter_turn(square), turned);
+  for (const Square& image : all)
+    EXPECT_EQ(class_representative(image), class_representative(square));
+  const Square swapped{{1, 15, 14, 4}, {12, 7, 6, 9}, {8, 11, 10, 5}, {13, 2, 3, 16}};
+  EXPECT_NE(class_representative(swapped), class_representative(square));
 }
 
 }  // namespace

@@ -22,8 +22,6 @@ using sq4::Square;
 using sq4::testing::Listing;
 using sq4::testing::rows_of;
 
-using Flat = std::array<int, 16>;
-
 struct Cell {
   int r;
   int c;
@@ -34,56 +32,13 @@ struct Fixed {
   int number;
 };
 
-Flat flat(const Square& square) {
-  Flat cells{};
-  for (int r = 1; r <= 4; ++r) {
-    for (int c = 1; c <= 4; ++c)
-      cells[static_cast<std::size_t>((r - 1) * 4 + c - 1)] = square(r, c);
-  }
-  return cells;
-}
-
-Square square_of(const Flat& cells) {
-  Square square;
-  for (int r = 1; r <= 4; ++r) {
-    for (int c = 1; c <= 4; ++c)
-      square(r, c) = cells[static_cast<std::size_t>((r - 1) * 4 + c - 1)];
-  }
-  return square;
-}
-
-// The eight images of a square under the rotations and reflections of the board.
-std::vector<Flat> images(const Square& square) {
-  std::vector<Flat> result;
-  for (int reflected = 0; reflected < 2; ++reflected) {
-    for (int quarter_turns = 0; quarter_turns < 4; ++quarter_turns) {
-      Flat image{};
-      for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 4; ++c) {
-          int from_r = reflected != 0 ? c : r;
-          int from_c = reflected != 0 ? r : c;
-          for (int turn = 0; turn < quarter_turns; ++turn) {
-            const int turned_r = 3 - from_c;
-            from_c = from_r;
-            from_r = turned_r;
-          }
-          image[static_cast<std::size_t>(r * 4 + c)] = square(from_r + 1, from_c + 1);
-        }
-      }
-      result.push_back(image);
-    }
-  }
-  return result;
-}
-
 // One representative per class of squares related by rotation or reflection.
-Flat class_of(const Square& square) {
-  const auto all = images(square);
-  return *std::min_element(all.begin(), all.end());
+frame::testing::Square class_of(const Square& square) {
+  return frame::testing::class_representative(rows_of(square));
 }
 
-std::set<Flat> classes(const Listing& listing) {
-  std::set<Flat> result;
+std::set<frame::testing::Square> classes(const Listing& listing) {
+  std::set<frame::testing::Square> result;
   for (const Square& square : listing) result.insert(class_of(square));
   return result;
 }
@@ -211,7 +166,7 @@ TEST(Sq4ListingTest, TypesAAndBAndTheCentreSquaresMakeUpAllSquares) {
   });
   EXPECT_EQ(centre.size(), 208U);
 
-  std::set<Flat> together;
+  std::set<frame::testing::Square> together;
   std::size_t count = 0;
   for (const Listing& part :
        {sq4::testing::type_a_listing(), sq4::testing::type_b_listing(), centre}) {
@@ -225,19 +180,6 @@ TEST(Sq4ListingTest, TypesAAndBAndTheCentreSquaresMakeUpAllSquares) {
 
 TEST(Sq4ListingTest, MarginTableListsTheSameSquaresInTheSameOrder) {
   EXPECT_EQ(sq4::testing::all_margin_table_listing(), sq4::testing::all_listing());
-}
-
-// The class checker itself: the eight images of a square are distinct, include its transpose
-// and share one class; a square not among them has another class.
-TEST(Sq4ListingTest, ClassCheckerSeesTheEightImages) {
-  const Square square = square_of({1, 14, 15, 4, 12, 7, 6, 9, 8, 11, 10, 5, 13, 2, 3, 16});
-  const Square transposed = square_of({1, 12, 8, 13, 14, 7, 11, 2, 15, 6, 10, 3, 4, 9, 5, 16});
-  const auto all_images = images(square);
-  EXPECT_EQ(std::set<Flat>(all_images.begin(), all_images.end()).size(), 8U);
-  EXPECT_NE(std::find(all_images.begin(), all_images.end(), flat(transposed)), all_images.end());
-  for (const Flat& image : all_images) EXPECT_EQ(class_of(square_of(image)), class_of(square));
-  const Square swapped = square_of({1, 15, 14, 4, 12, 7, 6, 9, 8, 11, 10, 5, 13, 2, 3, 16});
-  EXPECT_NE(class_of(swapped), class_of(square));
 }
 
 }  // namespace

@@ -33,39 +33,9 @@ frame::testing::Square as_rows(const Square& square) {
   return rows;
 }
 
-// The square turned a quarter to the right.
-Square quarter_turn(const Square& square) {
-  Square turned{};
-  for (int r = 0; r < 5; ++r) {
-    for (int c = 0; c < 5; ++c) turned[r][c] = square[4 - c][r];
-  }
-  return turned;
-}
-
-Square transposed(const Square& square) {
-  Square reflected{};
-  for (int r = 0; r < 5; ++r) {
-    for (int c = 0; c < 5; ++c) reflected[r][c] = square[c][r];
-  }
-  return reflected;
-}
-
-// The eight rotations and reflections of a square.
-std::vector<Square> images(const Square& square) {
-  std::vector<Square> all;
-  for (Square image : {square, transposed(square)}) {
-    for (int turn = 0; turn < 4; ++turn) {
-      all.push_back(image);
-      image = quarter_turn(image);
-    }
-  }
-  return all;
-}
-
 // One representative of the class of a square under rotations and reflections.
 Square representative(const Square& square) {
-  const auto all = images(square);
-  return *std::min_element(all.begin(), all.end());
+  return frame::testing::class_representative(square);
 }
 
 struct MemberCase {
@@ -197,7 +167,7 @@ TEST(SymmetricTypesTest, EachTypeIsTheFullListingWithOneInItsOrbit) {
     const Cell home = *type->cell_of_one;
     std::set<Square> expected;
     for (const Square& square : all_squares) {
-      const auto all = images(square);
+      const auto all = frame::testing::images(square);
       if (std::any_of(all.begin(), all.end(), [&](const Square& image) {
             return cell(image, home.row, home.column) == 1;
           })) {
