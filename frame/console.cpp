@@ -53,7 +53,10 @@ Console::Console(std::FILE* input, std::FILE* output, Encoding encoding, RunCloc
       output_(output),
       encoding_(encoding),
       clock_(clock),
-      program_name_(std::move(program_name)) {}
+      program_name_(std::move(program_name)) {
+  // A converter that cannot be opened fails the run here, before the first byte is printed.
+  encode("", encoding_);
+}
 
 Console::~Console() = default;
 

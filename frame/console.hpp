@@ -37,6 +37,7 @@ class SystemClock final : public RunClock {
 class Console {
  public:
   // `program_name` names the program in the one message it may print on standard error.
+  // Throws std::runtime_error when the C library cannot convert to `encoding`.
   Console(std::FILE* input, std::FILE* output, Encoding encoding, RunClock& clock,
           std::string program_name = "program");
   Console(const Console&) = delete;

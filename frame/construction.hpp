@@ -29,15 +29,23 @@ using SquarePrinter = std::function<void(Console&, int n)>;
 std::optional<int> read_construction_order(Console& console, const char* order_prompt,
                                            bool newline_after_read, std::int64_t largest_order);
 
+// Refuses, before anything is built, an order whose `tables` square tables (each of order N
+// with a spare row and column) would not fit in the memory still available.
+void require_memory_for_tables(int n, int tables);
+
 // Reads N and prints the heading, the square and the blank line after it, then the closing
 // prompt. The texts are a template argument so that the compiler checks the heading's format.
+// `tables` is the number of order-N tables the method holds at once (0 for a square computed
+// row by row).
 template <const ConstructionTexts& texts>
 void run_construction(Console& console, std::int64_t largest_order,
-                      const SquarePrinter& print_square) {
+                      const SquarePrinter& print_square, int tables = 1) {
   const std::optional<int> n = read_construction_order(
       console, texts.order_prompt, texts.newline_after_order_read, largest_order);
   if (n) {
+    require_memory_for_tables(*n, tables);
     console.print(texts.order_heading, *n);
+    console.flush();  // the heading shows while a large square is being built
     print_square(console, *n);
     console.print("\n");
   }

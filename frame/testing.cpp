@@ -116,23 +116,28 @@ std::string run_in_memory(const std::function<void(Console&)>& run, std::string_
   return output;
 }
 
-ProcessResult run_process(const std::string& program, std::string_view input,
-                          const std::string& locale) {
+ProcessResult run_command(const std::string& command, std::string_view input) {
   const auto folder = std::filesystem::temp_directory_path() /
                       ("magic-test-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(std::hash<std::string_view>{}(input)));
+                       std::to_string(std::hash<std::string>{}(command + std::string(input))));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "in", std::ios::binary) << input;
-  const std::string command = "LC_ALL='" + locale + "' '" + program + "' < '" +
-                              (folder / "in").string() + "' > '" + (folder / "out").string() +
-                              "' 2> '" + (folder / "err").string() + "'";
-  const int status = std::system(command.c_str());
+  const std::string redirected = "( " + command + " ) < '" + (folder / "in").string() + "' > '" +
+                                 (folder / "out").string() + "' 2> '" + (folder / "err").string() +
+                                 "'";
+  const int status = std::system(redirected.c_str());
   ProcessResult result;
   result.output = read_file(folder / "out");
   result.error = read_file(folder / "err");
   if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.exit_status = 128 + WTERMSIG(status);
   std::filesystem::remove_all(folder);
   return result;
+}
+
+ProcessResult run_process(const std::string& program, std::string_view input,
+                          const std::string& locale) {
+  return run_command("LC_ALL='" + locale + "' '" + program + "'", input);
 }
 
 std::string read_file(const std::filesystem::path& path) {

@@ -46,6 +46,9 @@ struct ProcessResult {
   int exit_status = -1;  // 128 + signal number when a signal ended it
 };
 
+// Runs a shell command with `input` as its standard input.
+ProcessResult run_command(const std::string& command, std::string_view input);
+
 // Runs the built executable `program` under the locale `locale` (LC_ALL) with `input`.
 ProcessResult run_process(const std::string& program, std::string_view input,
                           const std::string& locale = "C.UTF-8");

@@ -18,10 +18,12 @@ constexpr frame::ConstructionTexts texts{
 }  // namespace
 
 void run(frame::Console& console) {
-  frame::run_construction<texts>(console, frame::largest_square_order,
-                                 [](frame::Console& out, int n) {
-                                   odd::print_formula_square(out, n, odd::below_centre_formula);
-                                 });
+  frame::run_construction<texts>(
+      console, frame::largest_square_order,
+      [](frame::Console& out, int n) {
+        odd::print_formula_square(out, n, odd::below_centre_formula);
+      },
+      /*tables=*/0);
 }
 
 }  // namespace odd_below_centre_formula

@@ -20,7 +20,8 @@ constexpr frame::ConstructionTexts texts{
 void run(frame::Console& console) {
   frame::run_construction<texts>(
       console, frame::largest_square_order,
-      [](frame::Console& out, int n) { odd::print_formula_square(out, n, odd::panmagic_formula); });
+      [](frame::Console& out, int n) { odd::print_formula_square(out, n, odd::panmagic_formula); },
+      /*tables=*/0);
 }
 
 }  // namespace odd_panmagic_formula

@@ -1,8 +1,11 @@
 // The real executables, run as processes: encoding by locale, exit status, orders out of range,
 // and what happens when the output cannot be written.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -51,17 +54,65 @@ TEST(OddProcessTest, EveryProgramWritesCodePage932UnderTheCLocaleAndUtf8UnderAUt
 }
 
 TEST(OddProcessTest, OrdersOutOfRangeGetOneLineAndTheClosingPrompt) {
+  struct Refused {
+    const char* typed;
+    const char* line;
+  };
   for (const char* program : {"odd-diagonal-walk", "odd-knight-walk", "odd-panmagic-formula"}) {
-    for (const char* typed : {"99999999999\n1\n", "-99999999999\n1\n", "46341\n1\n"}) {
+    for (const auto& [typed, line] :
+         {Refused{
+              "99999999999\n1\n",
+              "\n Order 99999999999 is out of range: this program builds orders up to 46340.\n"},
+          Refused{"46341\n1\n",
+                  "\n Order 46341 is out of range: this program builds orders up to 46340.\n"},
+          Refused{"-99999999999\n1\n",
+                  "\n Order -99999999999 is out of range: an order below "
+                  "-2147483648 cannot be read.\n"}}) {
       const auto result = run_process(program_dir + "/" + program, typed);
       EXPECT_EQ(result.exit_status, 0) << program << " " << typed;
-      EXPECT_NE(result.output.find("is out of range: this program builds orders up to 46340.\n"),
-                std::string::npos)
-          << program << " " << typed;
+      EXPECT_NE(result.output.find(line), std::string::npos) << program << " " << result.output;
       EXPECT_EQ(result.output.find("次の魔方陣"), std::string::npos) << program << " " << typed;
       EXPECT_NE(result.output.find("Please  input  any  number"), std::string::npos) << program;
     }
   }
+}
+
+// A large square takes a while to build: its heading must reach the reader first.
+TEST(OddProcessTest, TheHeadingOfALargeOrderArrivesBeforeTheSquareIsBuilt) {
+  int to_program[2];
+  int from_program[2];
+  ASSERT_EQ(::pipe(to_program), 0);
+  ASSERT_EQ(::pipe(from_program), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(to_program[0], 0);
+    ::dup2(from_program[1], 1);
+    for (const int end : {to_program[0], to_program[1], from_program[0], from_program[1]}) {
+      ::close(end);
+    }
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    const std::string program = program_dir + "/odd-diagonal-walk";
+    ::execl(program.c_str(), program.c_str(), nullptr);
+    std::_Exit(127);
+  }
+  ::close(to_program[0]);
+  ::close(from_program[1]);
+  ASSERT_EQ(::write(to_program[1], "9001\n", 5), 5);
+  // Everything that arrives until the heading is complete: the prompt, the line end, the heading.
+  const std::string heading = "奇数 Ｎ＝＞＞＞ \n9001 次の魔方陣\n\n";
+  std::string received;
+  char chunk[1 << 16];
+  while (received.size() < heading.size()) {
+    const ssize_t count = ::read(from_program[0], chunk, sizeof chunk);
+    if (count <= 0) break;
+    received.append(chunk, static_cast<std::size_t>(count));
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ::close(to_program[1]);
+  ::close(from_program[0]);
+  EXPECT_EQ(received, heading) << "the first rows came with the heading, or it came late";
 }
 
 TEST(OddProcessTest, ExitStatusIsZeroWhateverWasTyped) {

@@ -1,0 +1,65 @@
+// How a run ends when it cannot go on: one line on standard error, exit status 1, and what was
+// printed before still delivered.
+#include "frame/program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+
+#include "frame/console.hpp"
+#include "frame/memory.hpp"
+
+namespace {
+
+TEST(ProgramDeathTest, AFailedRunPrintsOneLineOnStandardErrorAndExitsWithOne) {
+  EXPECT_EXIT(std::exit(frame::run_program(
+                  "refusing",
+                  [](frame::Console&) { throw std::runtime_error("order 9 needs more memory"); })),
+              ::testing::ExitedWithCode(1), "^refusing: order 9 needs more memory\n$");
+  EXPECT_EXIT(
+      std::exit(frame::run_program("hungry", [](frame::Console&) { throw std::bad_alloc(); })),
+      ::testing::ExitedWithCode(1), "^hungry: out of memory\n$");
+}
+
+TEST(ProgramDeathTest, WhatWasPrintedBeforeTheFailureIsDelivered) {
+  const std::string output = ::testing::TempDir() + "printed-before-failure";
+  EXPECT_EXIT(
+      {
+        if (std::freopen(output.c_str(), "w", stdout) == nullptr) std::abort();
+        std::exit(frame::run_program("partial", [](frame::Console& console) {
+          console.print_text("heading\n");
+          throw std::runtime_error("stopped");
+        }));
+      },
+      ::testing::ExitedWithCode(1), "^partial: stopped\n$");
+  std::FILE* file = std::fopen(output.c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  char text[16] = {};
+  EXPECT_EQ(std::fread(text, 1, sizeof text - 1, file), 8U);
+  std::fclose(file);
+  EXPECT_STREQ(text, "heading\n");
+}
+
+TEST(MemoryTest, TablesLargerThanTheFreeMemoryAreRefusedWithTheirSizes) {
+  constexpr std::uint64_t gibibyte = 1ULL << 30;
+  EXPECT_NO_THROW(frame::require_memory(8 * gibibyte, 8 * gibibyte, "order 1"));
+  EXPECT_NO_THROW(frame::require_memory(64 * gibibyte, std::nullopt, "order 2"));
+  try {
+    frame::require_memory(17 * gibibyte + gibibyte / 5, 6 * gibibyte, "order 46340");
+    ADD_FAILURE() << "not refused";
+  } catch (const std::runtime_error& refusal) {
+    EXPECT_STREQ(refusal.what(),
+                 "order 46340 needs 17.2 GiB of memory for its tables; this machine has 6.0 GiB "
+                 "free");
+  }
+}
+
+TEST(MemoryTest, TheFreeMemoryOfThisMachineCanBeRead) {
+  const auto available = frame::available_memory_bytes();
+  ASSERT_TRUE(available.has_value());
+  EXPECT_GT(*available, 0U);
+}
+
+}  // namespace
