@@ -1,30 +1,15 @@
 // Whole runs of the enumeration programs, from the start of the clock to the closing prompt,
 // with their output written to /dev/null: the search and the formatting of what it finds.
+// `--benchmark_filter=NAME` picks programs by name.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "frame/console.hpp"
-
-namespace sq4_all {
-void run(frame::Console&);
-}
-namespace sq4_type_b {
-void run(frame::Console&);
-}
-namespace sq5sym_all {
-void run(frame::Console&);
-}
-namespace sq5sym_type_c {
-void run(frame::Console&);
-}
-namespace cube_third_order_listing {
-void run(frame::Console&);
-}
-namespace cube_eleventh_order_orthogonal_coefficients {
-void run(frame::Console&);
-}
+#include "frame/program_table.hpp"
 
 namespace {
 
@@ -32,8 +17,17 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-template <void (*run)(frame::Console&)>
-void whole_run(benchmark::State& state) {
+// The programs whose whole run is a search or a listing, fast enough to repeat.
+constexpr std::string_view benchmarked[] = {
+    "sq4-all",
+    "sq4-type-b",
+    "sq5sym-all",
+    "sq5sym-type-c",
+    "cube-third-order-listing",
+    "cube-eleventh-order-orthogonal-coefficients",
+};
+
+void whole_run(benchmark::State& state, void (*run)(frame::Console&)) {
   const std::unique_ptr<std::FILE, FileCloser> input(std::tmpfile());
   const std::unique_ptr<std::FILE, FileCloser> output(std::fopen("/dev/null", "w"));
   frame::SystemClock clock;
@@ -45,15 +39,18 @@ void whole_run(benchmark::State& state) {
   }
 }
 
-BENCHMARK(whole_run<sq4_all::run>)->Name("sq4-all")->Unit(benchmark::kMillisecond);
-BENCHMARK(whole_run<sq4_type_b::run>)->Name("sq4-type-b")->Unit(benchmark::kMillisecond);
-BENCHMARK(whole_run<sq5sym_all::run>)->Name("sq5sym-all")->Unit(benchmark::kMillisecond);
-BENCHMARK(whole_run<sq5sym_type_c::run>)->Name("sq5sym-type-c")->Unit(benchmark::kMillisecond);
-BENCHMARK(whole_run<cube_third_order_listing::run>)
-    ->Name("cube-third-order-listing")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(whole_run<cube_eleventh_order_orthogonal_coefficients::run>)
-    ->Name("cube-eleventh-order-orthogonal-coefficients")
-    ->Unit(benchmark::kMillisecond);
-
 }  // namespace
+
+int main(int argc, char** argv) {
+  for (const frame::ProgramEntry& program : frame::program_table()) {
+    for (const std::string_view name : benchmarked) {
+      if (program.name != name) continue;
+      benchmark::RegisterBenchmark(std::string(name).c_str(), whole_run, program.run)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

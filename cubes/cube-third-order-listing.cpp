@@ -5,12 +5,14 @@
 // cells. Four corner numbers are searched; each other cell follows from a line sum or is the
 // complement of its mirror cell, and the middle layer is computed last, in one step.
 #include <array>
+#include <cstdint>
 #include <span>
 #include <utility>
 
 #include "cubes/layers.hpp"
 #include "frame/console.hpp"
 #include "frame/number_table.hpp"
+#include "frame/search/counting_sink.hpp"
 
 namespace cube_third_order_listing {
 
@@ -73,7 +75,8 @@ class Listing {
     free_.take(centre_number);
   }
 
-  // Reports every cube found, in the order of the corner numbers, to `sink(cube)`.
+  // Reports every cube found, in the order of the corner numbers, to `sink(cube)`, until the
+  // sink stops the search.
   template <class Sink>
   void search(Sink&& sink);
 
@@ -151,7 +154,7 @@ void Listing::search(Sink&& sink) {
           const PairPlacement face_centre(*this, {2, 2, 3}, magic_constant - edge_ab - edge_right);
           if (!face_centre) continue;
           // Step 11: the middle layer, whole.
-          if (complete_middle_layer()) sink(cube_);
+          if (complete_middle_layer() && sink(cube_) == frame::search::Flow::stop) return;
         }
       }
     }
@@ -196,13 +199,12 @@ void run(frame::Console& console) {
                                   .rows = {1, 3},
                                   .row_start = row_start,
                                   .layer_end = layer_end};
-  int running_number = 0;
-  listing.search([&](const Cube& cube) {
-    ++running_number;
-    console.print(running_number_line, running_number);
-    cubes::print_layers(console, layout,
-                        [&](int y, int z) { console.print_cells(cube.row(y, z), 4); });
-  });
+  auto sink = frame::search::counting_sink<Cube>(
+      console, 1, [&](frame::Console& out, std::int64_t running_number, const Cube& cube) {
+        out.print(running_number_line, static_cast<int>(running_number));
+        cubes::print_layers(out, layout, [&](int y, int z) { out.print_cells(cube.row(y, z), 4); });
+      });
+  listing.search(sink);
   console.print_seconds(seconds_line);
   console.closing_prompt(closing_prompt);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -113,6 +114,14 @@ std::string run_in_memory(const std::function<void(Console&)>& run, std::string_
   std::fclose(out);
   std::string output(buffer, size);
   std::free(buffer);  // NOLINT(cppcoreguidelines-no-malloc): open_memstream's buffer
+  return output;
+}
+
+std::string run_in_memory_with_threads(const std::function<void(Console&)>& run, int threads,
+                                       std::string_view input) {
+  ::setenv("MAGIC_THREADS", std::to_string(threads).c_str(), 1);
+  std::string output = run_in_memory(run, input);
+  ::unsetenv("MAGIC_THREADS");
   return output;
 }
 

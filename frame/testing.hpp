@@ -40,6 +40,10 @@ class FakeClock final : public RunClock {
 std::string run_in_memory(const std::function<void(Console&)>& run, std::string_view input,
                           Encoding encoding = Encoding::utf8, std::int64_t clock_step = 0);
 
+// The same, with MAGIC_THREADS set to `threads` for the run (and unset after it).
+std::string run_in_memory_with_threads(const std::function<void(Console&)>& run, int threads,
+                                       std::string_view input = "");
+
 struct ProcessResult {
   std::string output;
   std::string error;

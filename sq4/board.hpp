@@ -65,6 +65,39 @@ class MarginNumbers {
 template <class Numbers>
 class Board;
 
+// The cells of a work item (the outer steps of a search), placed for as long as this object
+// lives.
+template <class Numbers>
+class [[nodiscard]] ItemPlacement {
+ public:
+  ItemPlacement(const ItemPlacement&) = delete;
+  ItemPlacement& operator=(const ItemPlacement&) = delete;
+  ~ItemPlacement() {
+    for (int r = 1; r <= order; ++r) {
+      for (int c = 1; c <= order; ++c) {
+        if (placed_(r, c) != 0) board_.remove(r, c);
+      }
+    }
+  }
+
+ private:
+  friend class Board<Numbers>;
+
+  // Places every cell of `item` that the board leaves empty.
+  ItemPlacement(Board<Numbers>& board, const Square& item) : board_(board) {
+    for (int r = 1; r <= order; ++r) {
+      for (int c = 1; c <= order; ++c) {
+        if (item(r, c) == 0 || board_(r, c) != 0) continue;
+        board_.place(r, c, item(r, c));
+        placed_(r, c) = item(r, c);
+      }
+    }
+  }
+
+  Board<Numbers>& board_;
+  Square placed_;
+};
+
 // A number placed in a cell for as long as this object lives, or nothing when the number was
 // not accepted; it is removed when the trial that placed it ends.
 template <class Numbers>
@@ -113,6 +146,12 @@ class Board {
   // The last forced cell of a search is only tested: nothing follows it.
   bool admits(int v) const { return numbers_.admits(v); }
 
+  // The cells placed so far: the work item of the steps taken.
+  const Square& placed() const { return square_; }
+
+  // The cells of a work item, placed for as long as the result lives.
+  ItemPlacement<Numbers> place_item(const Square& item) { return {*this, item}; }
+
   // The square with the tested last cell written in.
   Square completed(int r, int c, int v) const {
     Square square = square_;
@@ -122,6 +161,7 @@ class Board {
 
  private:
   friend class Placement<Numbers>;
+  friend class ItemPlacement<Numbers>;
 
   void place(int r, int c, int v) {
     square_(r, c) = v;

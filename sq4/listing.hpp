@@ -2,7 +2,12 @@
 // moment the search finds it, the end line, the seconds line and the closing prompt.
 #pragma once
 
+#include <cstdint>
+
 #include "frame/console.hpp"
+#include "frame/search/counting_sink.hpp"
+#include "frame/search/runner.hpp"
+#include "frame/search/search.hpp"
 #include "sq4/board.hpp"
 
 namespace sq4 {
@@ -17,16 +22,17 @@ struct ListingTexts {
   bool newline_after_closing_read = false;
 };
 
-// `search` is called with the sink that numbers and prints each square. The texts are a
-// template argument so that the compiler checks every format against its arguments.
-template <const ListingTexts& texts, class Search>
-void run_listing(frame::Console& console, Search&& search) {
+// Every square of `search` under its running number. The texts are a template argument so that
+// the compiler checks every format against its arguments.
+template <const ListingTexts& texts, frame::search::Search S>
+void run_listing(frame::Console& console, const S& search) {
   console.start_clock();
-  int running_number = 0;
-  search([&](const Square& s) {
-    console.print(texts.square_heading, ++running_number);
-    for (int r = 1; r <= order; ++r) console.print(texts.row, s(r, 1), s(r, 2), s(r, 3), s(r, 4));
-  });
+  auto sink = frame::search::counting_sink<Square>(
+      console, 1, [](frame::Console& out, std::int64_t running_number, const Square& s) {
+        out.print(texts.square_heading, static_cast<int>(running_number));
+        for (int r = 1; r <= order; ++r) out.print(texts.row, s(r, 1), s(r, 2), s(r, 3), s(r, 4));
+      });
+  frame::search::run(search, sink, &console);
   if (texts.end_line != nullptr) console.print_text(texts.end_line);
   console.print_seconds(texts.seconds_line);
   if (texts.closing_second_line != nullptr) {

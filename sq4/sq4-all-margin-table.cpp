@@ -21,8 +21,7 @@ constexpr sq4::ListingTexts texts{
 }  // namespace
 
 void run(frame::Console& console) {
-  sq4::run_listing<texts>(console,
-                          [](auto&& report) { sq4::all_squares(sq4::MarginNumbers(), report); });
+  sq4::run_listing<texts>(console, sq4::AllSquares(sq4::MarginNumbers()));
 }
 
 }  // namespace sq4_all_margin_table

@@ -22,8 +22,7 @@ constexpr sq4::ListingTexts texts{
 }  // namespace
 
 void run(frame::Console& console) {
-  sq4::run_listing<texts>(
-      console, [](auto&& report) { sq4::all_squares(sq4::RangeTestedNumbers(1, 16), report); });
+  sq4::run_listing<texts>(console, sq4::AllSquares(sq4::RangeTestedNumbers(1, 16)));
 }
 
 }  // namespace sq4_all

@@ -21,7 +21,7 @@ constexpr sq4::ListingTexts texts{
 }  // namespace
 
 void run(frame::Console& console) {
-  sq4::run_listing<texts>(console, [](auto&& report) { sq4::type_b_squares(report); });
+  sq4::run_listing<texts>(console, sq4::TypeBSquares());
 }
 
 }  // namespace sq4_type_b

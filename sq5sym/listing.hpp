@@ -2,7 +2,11 @@
 // search finds it, the total, the seconds line and the closing prompt.
 #pragma once
 
+#include <cstdint>
+
 #include "frame/console.hpp"
+#include "frame/search/counting_sink.hpp"
+#include "frame/search/runner.hpp"
 #include "sq5sym/symmetric_search.hpp"
 
 namespace sq5sym {
@@ -21,14 +25,14 @@ struct ListingTexts {
 template <const ListingTexts& texts>
 void run_listing(frame::Console& console, const Member& member) {
   console.start_clock();
-  int running_number = 0;
-  search(member, [&](const Square& square) {
-    ++running_number;
-    console.print(texts.number_line, running_number);
-    for (const auto& row : square) console.print(texts.row, row[0], row[1], row[2], row[3], row[4]);
-    console.print_text(texts.after_square);
-  });
-  console.print(texts.total_line, running_number);
+  auto sink = frame::search::counting_sink<Square>(
+      console, 1, [](frame::Console& out, std::int64_t running_number, const Square& square) {
+        out.print(texts.number_line, static_cast<int>(running_number));
+        for (const auto& row : square) out.print(texts.row, row[0], row[1], row[2], row[3], row[4]);
+        out.print_text(texts.after_square);
+      });
+  frame::search::run(SymmetricSquares(member), sink, &console);
+  console.print(texts.total_line, static_cast<int>(sink.count()));
   console.print_seconds(texts.seconds_line);
   console.closing_prompt(texts.closing_prompt);
 }

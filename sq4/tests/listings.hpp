@@ -10,30 +10,34 @@ namespace sq4::testing {
 
 using Listing = std::vector<Square>;
 
-template <class Search>
-Listing collected(Search search) {
+template <frame::search::Search S>
+Listing collected(const S& search) {
   Listing listing;
-  search([&listing](const Square& square) { listing.push_back(square); });
+  auto collect = [&listing](const Square& square) {
+    listing.push_back(square);
+    return frame::search::Flow::go_on;
+  };
+  frame::search::run_serial(search, collect);
   return listing;
 }
 
 inline Listing all_listing() {
-  return collected([](auto report) { all_squares(RangeTestedNumbers(1, 16), report); });
+  return collected(AllSquares(RangeTestedNumbers(1, 16)));
 }
 inline Listing all_margin_table_listing() {
-  return collected([](auto report) { all_squares(MarginNumbers(), report); });
+  return collected(AllSquares(MarginNumbers()));
 }
 inline Listing type_a_listing() {
-  return collected([](auto report) { type_a_squares(report); });
+  return collected(TypeASquares());
 }
 inline Listing type_b_listing() {
-  return collected([](auto report) { type_b_squares(report); });
+  return collected(TypeBSquares());
 }
 inline Listing type_a6_listing() {
-  return collected([](auto report) { type_a6_squares(report); });
+  return collected(TypeA6Squares());
 }
 inline Listing corner_column_listing() {
-  return collected([](auto report) { corner_column_squares(report); });
+  return collected(CornerColumnSquares());
 }
 
 // The square as rows of numbers, for the shared checkers.

@@ -19,7 +19,11 @@ using sq5sym::Square;
 
 std::vector<Square> listing(const Member& member) {
   std::vector<Square> squares;
-  sq5sym::search(member, [&](const Square& square) { squares.push_back(square); });
+  auto collect = [&](const Square& square) {
+    squares.push_back(square);
+    return frame::search::Flow::go_on;
+  };
+  frame::search::run_serial(sq5sym::SymmetricSquares(member), collect);
   return squares;
 }
 

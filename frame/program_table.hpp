@@ -1,0 +1,20 @@
+// Every program of the suite by name, with its body, so that tests and benchmarks can walk them
+// all. The table is generated from the build's list of programs.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace frame {
+
+class Console;
+
+struct ProgramEntry {
+  std::string_view name;
+  void (*run)(Console&);
+};
+
+// In the order the build declares them.
+std::span<const ProgramEntry> program_table();
+
+}  // namespace frame

@@ -1,0 +1,51 @@
+// The running number of a search's squares, and the program's block printed every so many.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "frame/console.hpp"
+#include "frame/search/search.hpp"
+#include "frame/search/status_line.hpp"
+
+namespace frame::search {
+
+// Counts every square a search reports and hands every `block_size`-th one, with its running
+// number, to the program's `print_block(console, running_number, square)`. A listing prints
+// every square (block size 1) and leaves them to the output buffer; a long search's progress
+// blocks are flushed at once, so that a person watching sees each as it is found.
+template <class Found, class BlockPrinter>
+class CountingSink {
+ public:
+  CountingSink(Console& console, std::int64_t block_size, BlockPrinter print_block)
+      : console_(console), block_size_(block_size), print_block_(std::move(print_block)) {}
+
+  Flow operator()(const Found& found) {
+    ++running_number_;
+    if (running_number_ % block_size_ != 0) return Flow::go_on;
+    if (status_ != nullptr) status_->erase();
+    print_block_(console_, running_number_, found);
+    if (block_size_ > 1) console_.flush();
+    return Flow::go_on;
+  }
+
+  std::int64_t count() const { return running_number_; }
+
+  // The status line to take off the terminal before a block is printed.
+  void show_progress_on(StatusLine* status) { status_ = status; }
+
+ private:
+  Console& console_;
+  std::int64_t block_size_;
+  BlockPrinter print_block_;
+  std::int64_t running_number_ = 0;
+  StatusLine* status_ = nullptr;
+};
+
+template <class Found, class BlockPrinter>
+CountingSink<Found, BlockPrinter> counting_sink(Console& console, std::int64_t block_size,
+                                                BlockPrinter print_block) {
+  return {console, block_size, std::move(print_block)};
+}
+
+}  // namespace frame::search

@@ -1,0 +1,192 @@
+// Runs a search on every core the process may use, with output byte for byte that of the serial
+// run: the work items are handed out in serial order, their subtrees run in parallel on copies
+// of the search, and what each found is handed to the sink strictly in the serial order.
+#pragma once
+
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/parallel_pipeline.h>
+#include <oneapi/tbb/task_group.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "frame/console.hpp"
+#include "frame/search/search.hpp"
+#include "frame/search/status_line.hpp"
+
+namespace frame::search {
+
+// The number of workers: MAGIC_THREADS when it is a positive integer, otherwise every core the
+// process may use (with one line on standard error when MAGIC_THREADS is set to anything else).
+int worker_count();
+
+// Items in flight per worker: enough to keep every worker busy while the oldest item is still
+// running, few enough that the squares waiting to be handed on stay small.
+inline constexpr int items_in_flight_per_worker = 4;
+
+namespace detail {
+
+// ThreadSanitizer cannot see the synchronisation inside libtbb, which is not built with it; the
+// hand-overs between the stages of the pipeline, which libtbb orders, are marked for it here.
+#if defined(__SANITIZE_THREAD__)
+#define MAGIC_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define MAGIC_THREAD_SANITIZER 1
+#endif
+#endif
+
+#ifdef MAGIC_THREAD_SANITIZER
+extern "C" void __tsan_acquire(void* address);  // NOLINT(bugprone-reserved-identifier)
+extern "C" void __tsan_release(void* address);  // NOLINT(bugprone-reserved-identifier)
+inline void hand_over(const void* what) {
+  __tsan_release(const_cast<void*>(what));
+}
+inline void take_over(const void* what) {
+  __tsan_acquire(const_cast<void*>(what));
+}
+#else
+inline void hand_over(const void*) {}
+inline void take_over(const void*) {}
+#endif
+
+// Hands over `what` when the scope ends, also when it ends by an exception.
+struct HandOverAtExit {
+  explicit HandOverAtExit(const void* handed) : what(handed) {}
+  HandOverAtExit(const HandOverAtExit&) = delete;
+  HandOverAtExit& operator=(const HandOverAtExit&) = delete;
+  ~HandOverAtExit() { hand_over(what); }
+  const void* what;
+};
+
+template <Search S, class Sink>
+Flow run_items_serially(const S& search, const std::vector<typename S::Item>& items, Sink& sink,
+                        StatusLine& status, Console* console) {
+  S state = search;
+  std::int64_t squares = 0;
+  auto counted = [&](const typename S::Found& found) {
+    ++squares;
+    return sink(found);
+  };
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (state.run(items[i], counted) == Flow::stop) return Flow::stop;
+    if (console != nullptr) status.update(i + 1, squares, *console);
+  }
+  return Flow::go_on;
+}
+
+template <Search S, class Sink>
+Flow run_items_in_parallel(const S& search, const std::vector<typename S::Item>& items, Sink& sink,
+                           StatusLine& status, Console* console, int workers) {
+  using Found = typename S::Found;
+  const tbb::global_control parallelism(tbb::global_control::max_allowed_parallelism,
+                                        static_cast<std::size_t>(workers));
+  tbb::task_group_context context;
+  std::atomic<bool> stopping{false};
+  std::size_t next_item = 0;
+  std::int64_t squares = 0;
+  Flow flow = Flow::go_on;
+  // What the items in flight found. The stages pass only an item's index: item i has the slot
+  // i mod tokens to itself, since item i + tokens can enter only after item i has been
+  // committed. The slots belong to this function, so nothing is lost when the run stops.
+  const auto tokens = static_cast<std::size_t>(workers * items_in_flight_per_worker);
+  std::vector<std::vector<Found>> slots(tokens);
+
+  // 1. Items in serial order.
+  const auto hand_out = [&](tbb::flow_control& control) -> std::size_t {
+    take_over(&next_item);
+    if (next_item == items.size() || stopping.load(std::memory_order_relaxed)) {
+      control.stop();
+      hand_over(&next_item);
+      return 0;
+    }
+    const std::size_t index = next_item++;
+    hand_over(&slots[index % tokens]);
+    hand_over(&next_item);
+    return index;
+  };
+  // 2. Subtrees in parallel, each on its own copy of the search.
+  const auto run_item = [&](std::size_t index) -> std::size_t {
+    take_over(&next_item);
+    std::vector<Found>& found = slots[index % tokens];
+    take_over(&found);
+    const HandOverAtExit found_handed_on{&found};
+    found.clear();
+    if (stopping.load(std::memory_order_relaxed)) return index;
+    S state = search;
+    auto collect = [&](const Found& square) {
+      found.push_back(square);
+      return stopping.load(std::memory_order_relaxed) ? Flow::stop : Flow::go_on;
+    };
+    state.run(items[index], collect);
+    return index;
+  };
+  // 3. Commit in order: the sink sees the squares exactly as the serial run reports them.
+  const auto commit = [&](std::size_t index) {
+    take_over(&next_item);
+    std::vector<Found>& found = slots[index % tokens];
+    take_over(&found);
+    take_over(&flow);
+    const HandOverAtExit found_handed_back{&found};
+    const HandOverAtExit flow_handed_on{&flow};
+    for (const Found& square : found) {
+      if (stopping.load(std::memory_order_relaxed)) break;
+      ++squares;
+      if (sink(square) == Flow::stop) {
+        flow = Flow::stop;
+        stopping.store(true, std::memory_order_relaxed);
+        context.cancel_group_execution();
+        break;
+      }
+    }
+    if (console != nullptr && flow == Flow::go_on) status.update(index + 1, squares, *console);
+  };
+
+  // What this thread wrote before the run is seen by every stage; what the stages wrote is seen
+  // by this thread after it, however the run ended.
+  hand_over(&next_item);
+  struct TakeOverAfterRun {
+    std::size_t& next_item;
+    std::vector<std::vector<Found>>& slots;
+    Flow& flow;
+    ~TakeOverAfterRun() {
+      take_over(&next_item);
+      take_over(&flow);
+      for (const auto& slot : slots) take_over(&slot);
+    }
+  } const after_run{next_item, slots, flow};
+  tbb::parallel_pipeline(
+      tokens,
+      tbb::make_filter<void, std::size_t>(tbb::filter_mode::serial_in_order, hand_out) &
+          tbb::make_filter<std::size_t, std::size_t>(tbb::filter_mode::parallel, run_item) &
+          tbb::make_filter<std::size_t, void>(tbb::filter_mode::serial_in_order, commit),
+      context);
+  take_over(&next_item);
+  take_over(&flow);
+  return flow;
+}
+
+}  // namespace detail
+
+// The whole search, every square handed to `sink` in the serial order: on this thread when
+// `workers` is 1, otherwise on that many. With a console, a status line shows the progress on
+// a terminal, and a sink that prints (a CountingSink) takes it off before each block.
+template <Search S, class Sink>
+Flow run(const S& search, Sink& sink, Console* console = nullptr,
+         std::optional<int> workers = std::nullopt) {
+  const std::vector<typename S::Item> items = search.items();
+  StatusLine status(items.size());
+  if constexpr (requires { sink.show_progress_on(&status); }) sink.show_progress_on(&status);
+  const int threads = workers.value_or(worker_count());
+  const Flow flow =
+      threads <= 1 ? detail::run_items_serially(search, items, sink, status, console)
+                   : detail::run_items_in_parallel(search, items, sink, status, console, threads);
+  status.erase();
+  if constexpr (requires { sink.show_progress_on(nullptr); }) sink.show_progress_on(nullptr);
+  return flow;
+}
+
+}  // namespace frame::search

@@ -1,0 +1,43 @@
+// The contract every exhaustive search keeps, so that one runner serves them all: a search is
+// a copyable value; it lists the values of its outer steps in trial order (its work items) and
+// runs the subtree below any one of them, reporting each square it completes to a sink passed
+// with the call. The sink's answer can stop the search.
+#pragma once
+
+#include <concepts>
+#include <vector>
+
+namespace frame::search {
+
+// A sink's answer to each square: go on searching, or stop at once.
+enum class Flow { go_on, stop };
+
+// What a sink looks like to a search: it receives each completed square, read-only.
+template <class Found>
+struct SinkShape {
+  Flow operator()(const Found&);
+};
+
+// `items()` gives the work items in the order the serial search tries them; `run(item, sink)`
+// runs the subtree below one item, with state of its own (a search may be run on any number of
+// copies at once), and returns Flow::stop as soon as the sink said so. Running every item in
+// order is the whole search.
+template <class S>
+concept Search = std::copy_constructible<S> &&
+    requires(S search, const S& listing, const typename S::Item& item,
+             SinkShape<typename S::Found>& sink) {
+  { listing.items() } -> std::same_as<std::vector<typename S::Item>>;
+  { search.run(item, sink) } -> std::same_as<Flow>;
+};
+
+// The whole search on this thread: every item in order, until the sink stops it.
+template <Search S, class Sink>
+Flow run_serial(const S& search, Sink& sink) {
+  S state = search;
+  for (const auto& item : search.items()) {
+    if (state.run(item, sink) == Flow::stop) return Flow::stop;
+  }
+  return Flow::go_on;
+}
+
+}  // namespace frame::search

@@ -1,0 +1,47 @@
+// The listing on any number of threads: byte for byte the serial output, and a stopped run gives
+// the serial run's first squares.
+#include "frame/search/runner.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/testing.hpp"
+#include "sq4/tests/listings.hpp"
+
+namespace sq4_all {
+void run(frame::Console&);
+}
+
+namespace {
+
+using frame::search::Flow;
+
+TEST(RunnerTest, Sq4AllPrintsTheSameOnEveryNumberOfThreads) {
+  const std::string serial = frame::testing::run_in_memory_with_threads(sq4_all::run, 1);
+  ASSERT_NE(serial.find("\n No.  880\n"), std::string::npos);
+  for (const int threads : {2, 3, 8}) {
+    EXPECT_EQ(frame::testing::run_in_memory_with_threads(sq4_all::run, threads), serial)
+        << threads << " threads";
+  }
+}
+
+TEST(RunnerTest, Sq4AllStoppedAtTheKthSquareGivesTheSerialPrefix) {
+  const sq4::testing::Listing serial = sq4::testing::all_listing();
+  for (const int workers : {2, 8}) {
+    for (const std::size_t k : {1U, 440U, 879U}) {
+      sq4::testing::Listing first;
+      auto take = [&](const sq4::Square& square) {
+        first.push_back(square);
+        return first.size() == k ? Flow::stop : Flow::go_on;
+      };
+      EXPECT_EQ(frame::search::run(sq4::AllSquares(sq4::RangeTestedNumbers(1, 16)), take, nullptr,
+                                   workers),
+                Flow::stop);
+      EXPECT_EQ(first, sq4::testing::Listing(serial.begin(), serial.begin() + k))
+          << workers << " workers, k = " << k;
+    }
+  }
+}
+
+}  // namespace
