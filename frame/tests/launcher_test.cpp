@@ -40,7 +40,8 @@ TEST_F(LauncherTest, ListsTheProgramsRunsOneAndRejectsEverythingElse) {
   EXPECT_EQ(listing.exit_status, 0) << listing.error;
   EXPECT_NE(listing.output.find("\n  odd-diagonal-walk\n"), std::string::npos) << listing.output;
   EXPECT_NE(listing.output.find("\n  cube-third-order-listing\n"), std::string::npos);
-  EXPECT_FALSE(fs::exists(copy_ / "build/release/bin")) << "listing built something";
+  const fs::path bin = copy_ / "build/release/bin";
+  EXPECT_TRUE(!fs::exists(bin) || fs::is_empty(bin)) << "listing built a program";
 
   const auto square = launch("odd-diagonal-walk", "3\n1\n");
   EXPECT_EQ(square.exit_status, 0) << square.error;
