@@ -38,6 +38,7 @@ std::vector<std::string> split_lines(std::string_view text) {
 
 constexpr std::string_view seconds_token = "{seconds}";
 constexpr std::string_view cells_token = "{cells ";
+constexpr std::string_view elision_line = "{...}\n";
 
 // A field of `width` characters: blanks, then at least one digit up to its right edge.
 bool is_number_field(std::string_view field) {
@@ -93,6 +94,46 @@ std::string shown(std::string_view line) {
     }
   }
   return "\"" + text + "\"";
+}
+
+::testing::AssertionResult differing_line(std::size_t expected_at, std::size_t actual_at,
+                                          const std::vector<std::string>& expected,
+                                          const std::vector<std::string>& actual) {
+  auto failure = ::testing::AssertionFailure();
+  if (expected_at == actual_at) {
+    failure << "line " << expected_at + 1 << " differs";
+  } else {
+    failure << "expected line " << expected_at + 1 << " differs from line " << actual_at + 1
+            << " of the transcript";
+  }
+  return failure << "\n  expected: " << shown(expected[expected_at])
+                 << "\n  actual:   " << shown(actual[actual_at]);
+}
+
+// A transcript without elisions: line for line, and as many lines.
+::testing::AssertionResult same_whole(const std::vector<std::string>& expected,
+                                      const std::vector<std::string>& actual) {
+  const std::size_t common = std::min(expected.size(), actual.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (!same_line(expected[i], actual[i])) return differing_line(i, i, expected, actual);
+  }
+  if (expected.size() != actual.size()) {
+    return ::testing::AssertionFailure()
+           << "expected " << expected.size() << " lines, got " << actual.size()
+           << "; first extra line: "
+           << shown(expected.size() > common ? expected[common] : actual[common]);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Expected lines [from, to) against the transcript's lines from `at` on.
+bool same_lines(const std::vector<std::string>& expected, std::size_t from, std::size_t to,
+                const std::vector<std::string>& actual, std::size_t at) {
+  if (at + (to - from) > actual.size()) return false;
+  for (std::size_t i = from; i < to; ++i) {
+    if (!same_line(expected[i], actual[at + i - from])) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -159,19 +200,58 @@ std::string read_file(const std::filesystem::path& path) {
 ::testing::AssertionResult same_transcript(std::string_view expected, std::string_view actual) {
   const auto expected_lines = split_lines(expected);
   const auto actual_lines = split_lines(actual);
-  const std::size_t common = std::min(expected_lines.size(), actual_lines.size());
-  for (std::size_t i = 0; i < common; ++i) {
+  // The expected lines before the first elision are the head of the transcript, those after the
+  // last one its end; each group between two elisions is matched at its first occurrence after
+  // the lines matched before it.
+  std::vector<std::size_t> elisions;
+  for (std::size_t i = 0; i < expected_lines.size(); ++i) {
+    if (expected_lines[i] == elision_line) elisions.push_back(i);
+  }
+  if (elisions.empty()) return same_whole(expected_lines, actual_lines);
+
+  // The head.
+  const std::size_t head = elisions.front();
+  for (std::size_t i = 0; i < head; ++i) {
+    if (i >= actual_lines.size()) {
+      return ::testing::AssertionFailure() << "the transcript ends before expected line " << i + 1
+                                           << " " << shown(expected_lines[i]);
+    }
     if (!same_line(expected_lines[i], actual_lines[i])) {
-      return ::testing::AssertionFailure()
-             << "line " << i + 1 << " differs\n  expected: " << shown(expected_lines[i])
-             << "\n  actual:   " << shown(actual_lines[i]);
+      return differing_line(i, i, expected_lines, actual_lines);
     }
   }
-  if (expected_lines.size() != actual_lines.size()) {
+  // The groups between elisions, in order.
+  std::size_t next = head;  // the first line of the transcript not matched yet
+  for (std::size_t k = 0; k + 1 < elisions.size(); ++k) {
+    const std::size_t from = elisions[k] + 1;
+    const std::size_t to = elisions[k + 1];
+    std::size_t at = next;
+    while (at + (to - from) <= actual_lines.size() &&
+           !same_lines(expected_lines, from, to, actual_lines, at)) {
+      ++at;
+    }
+    if (at + (to - from) > actual_lines.size()) {
+      return ::testing::AssertionFailure()
+             << "expected lines " << from + 1 << " to " << to << " (from "
+             << shown(expected_lines[from]) << ") do not occur after line " << next
+             << " of the transcript";
+    }
+    next = at + (to - from);
+  }
+  // The end, after what the head and the groups matched.
+  const std::size_t tail = elisions.back() + 1;
+  const std::size_t tail_size = expected_lines.size() - tail;
+  if (actual_lines.size() < next + tail_size) {
     return ::testing::AssertionFailure()
-           << "expected " << expected_lines.size() << " lines, got " << actual_lines.size()
-           << "; first extra line: "
-           << shown(expected_lines.size() > common ? expected_lines[common] : actual_lines[common]);
+           << "the transcript has " << actual_lines.size() - next << " lines left for the "
+           << tail_size << " lines of its end from expected line " << tail + 1 << " "
+           << shown(expected_lines[tail]);
+  }
+  const std::size_t end_at = actual_lines.size() - tail_size;
+  for (std::size_t i = 0; i < tail_size; ++i) {
+    if (!same_line(expected_lines[tail + i], actual_lines[end_at + i])) {
+      return differing_line(tail + i, end_at + i, expected_lines, actual_lines);
+    }
   }
   return ::testing::AssertionSuccess();
 }
@@ -213,13 +293,20 @@ std::string case_label(const ::testing::TestParamInfo<TranscriptCase>& info) {
 
 void check_transcript(const TranscriptCase& test_case,
                       const std::map<std::string, RunFunction>& programs) {
+  check_transcript(test_case, programs, test_case.encoding());
+}
+
+void check_transcript(const TranscriptCase& test_case,
+                      const std::map<std::string, RunFunction>& programs, Encoding encoding) {
   const auto program = programs.find(test_case.program);
   ASSERT_NE(program, programs.end()) << "no program named " << test_case.program;
   const std::string input =
       std::filesystem::exists(test_case.input) ? read_file(test_case.input) : std::string();
-  const std::string expected = encode(read_file(test_case.expected), test_case.encoding());
-  const std::string actual = run_in_memory(program->second, input, test_case.encoding());
-  EXPECT_TRUE(same_transcript(expected, actual)) << test_case.program << " / " << test_case.name;
+  const std::string expected = encode(read_file(test_case.expected), encoding);
+  const std::string actual = run_in_memory(program->second, input, encoding);
+  EXPECT_TRUE(same_transcript(expected, actual))
+      << test_case.program << " / " << test_case.name
+      << (encoding == Encoding::cp932 ? " in CP932" : " in UTF-8");
 }
 
 }  // namespace frame::testing

@@ -62,6 +62,11 @@ std::string read_file(const std::filesystem::path& path);
 // Compares a transcript with the expected one. In the expected text "{seconds}" stands for
 // the number of seconds, any run of digits, and "{cells N W}" for N right-aligned numbers in
 // fields of W characters each (rows whose numbers a test checks by their properties instead).
+// A line holding only "{...}" stands for any run of lines, possibly none, so that a long
+// listing can be shown by its head and its end. The lines before the first "{...}" must begin
+// the transcript and those after the last one must end it, without overlapping what came
+// before; lines between two of them must follow in order, and each such group is matched at
+// its first occurrence after the lines matched before it.
 // On a difference it names the first differing line.
 ::testing::AssertionResult same_transcript(std::string_view expected, std::string_view actual);
 
@@ -83,9 +88,11 @@ std::vector<TranscriptCase> transcript_cases(const std::filesystem::path& golden
 // Name for a parameterised test: program_case with characters gtest accepts.
 std::string case_label(const ::testing::TestParamInfo<TranscriptCase>& info);
 
-// Runs one case against the program bodies of a folder.
+// Runs one case against the program bodies of a folder, in the case's encoding or the one given.
 void check_transcript(const TranscriptCase& test_case,
                       const std::map<std::string, RunFunction>& programs);
+void check_transcript(const TranscriptCase& test_case,
+                      const std::map<std::string, RunFunction>& programs, Encoding encoding);
 
 }  // namespace frame::testing
 

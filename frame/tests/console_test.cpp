@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/testing.hpp"
@@ -149,6 +150,33 @@ TEST(TranscriptCompareTest, CellsPlaceholderMatchesNumbersOfTheirWidthOnly) {
   EXPECT_FALSE(same_transcript("{cells 2 4}\n", "       1\n"));  // a field of blanks
   EXPECT_FALSE(same_transcript("{cells 1 4}\n", "  -1\n"));
   EXPECT_FALSE(same_transcript("a\n{cells 1 2}\n", "a\n 1\nb"));
+}
+
+// "{...}" stands for the lines between a head that begins the transcript and an end that ends
+// it; groups of lines between two elisions are found in order.
+TEST(TranscriptCompareTest, ElisionKeepsTheHeadAndTheEndStrict) {
+  using frame::testing::same_transcript;
+  const std::string_view actual = "No. 1\nx\nNo. 2\ny\nNo. 3\nz\nEND\n 4 seconds \nPrompt ";
+  EXPECT_TRUE(same_transcript("No. 1\n{...}\nEND\n {seconds} seconds \nPrompt ", actual));
+  EXPECT_TRUE(same_transcript("No. 1\nx\n{...}\nNo. 3\nz\nEND\n{...}\nPrompt ", actual));
+  EXPECT_TRUE(same_transcript("{...}\nNo. 2\n{...}\nNo. 3\n{...}\nPrompt ", actual));
+  EXPECT_TRUE(same_transcript("No. 1\nx\n{...}\nNo. 2\ny\nNo. 3\nz\nEND\n{...}\nPrompt ", actual));
+  // A wrong end, an end that stops short of the transcript's end, a wrong head.
+  EXPECT_FALSE(
+      same_transcript("No. 1\n{...}\nNo. 3\ny\nEND\n {seconds} seconds \nPrompt ", actual));
+  EXPECT_FALSE(same_transcript("No. 1\n{...}\nNo. 3\nz\nEND\n", actual));
+  EXPECT_FALSE(same_transcript("No. 2\n{...}\nPrompt ", actual));
+  // Groups out of order, and an end that would reuse lines of the head.
+  EXPECT_FALSE(same_transcript("No. 1\n{...}\nNo. 3\n{...}\nNo. 2\n{...}\nPrompt ", actual));
+  EXPECT_FALSE(
+      same_transcript("No. 1\nx\nNo. 2\n{...}\nNo. 2\ny\nNo. 3\nz\nEND\n"
+                      " {seconds} seconds \nPrompt ",
+                      actual));
+  // Only a line of its own elides; a group is matched at its first occurrence, and no line of
+  // the transcript is matched twice.
+  EXPECT_FALSE(same_transcript("No. 1\n {...}\nPrompt ", actual));
+  EXPECT_TRUE(same_transcript("a\n{...}\nb\n{...}\nb\nc\n", "a\nb\nc\nb\nc\n"));
+  EXPECT_FALSE(same_transcript("a\n{...}\nb\nc\n{...}\nc\n", "a\nb\nc\n"));
 }
 
 }  // namespace

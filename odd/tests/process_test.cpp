@@ -1,13 +1,20 @@
 // The real executables, run as processes: encoding by locale, exit status, orders out of range,
-// and what happens when the output cannot be written.
+// prompts that arrive before each read, and what happens when the output cannot be written.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "frame/console.hpp"
 #include "frame/testing.hpp"
@@ -17,6 +24,139 @@ namespace {
 using frame::testing::run_process;
 
 const std::string program_dir = PROGRAM_DIR;
+
+// How long a test waits for the program to print something or to end.
+constexpr std::chrono::seconds patience(10);
+
+using SignalHandling = void (*)(int);
+
+// A status from waitpid() in words, for failure messages.
+std::string described(int status) {
+  if (WIFEXITED(status)) return "exited with status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  return "status " + std::to_string(status);
+}
+
+// A program run as a child process with a pipe on each standard stream. A test that stops
+// early leaves nothing running: the program is killed when the test lets go of it.
+class ChildProgram {
+ public:
+  // `pipe_signal` is how the program gets SIGPIPE from its parent (SIG_DFL or SIG_IGN).
+  ChildProgram(const std::string& program, const std::string& locale,
+               SignalHandling pipe_signal = SIG_DFL) {
+    std::vector<std::string> environment{"LC_ALL=" + locale};
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      if (!std::string_view(*entry).starts_with("LC_ALL=")) environment.emplace_back(*entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string path = program;
+    char* const argv[] = {path.data(), nullptr};
+
+    int input[2];
+    int output[2];
+    int error[2];
+    if (::pipe(input) != 0 || ::pipe(output) != 0 || ::pipe(error) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(input[0], 0);
+      ::dup2(output[1], 1);
+      ::dup2(error[1], 2);
+      for (const int end : {input[0], input[1], output[0], output[1], error[0], error[1]}) {
+        ::close(end);
+      }
+      std::signal(SIGPIPE, pipe_signal);
+      ::execve(path.c_str(), argv, envp.data());
+      std::_Exit(127);
+    }
+    ::close(input[0]);
+    ::close(output[1]);
+    ::close(error[1]);
+    input_ = input[1];
+    output_ = output[0];
+    error_ = error[0];
+  }
+
+  ChildProgram(const ChildProgram&) = delete;
+  ChildProgram& operator=(const ChildProgram&) = delete;
+
+  ~ChildProgram() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    for (const int end : {input_, output_, error_}) {
+      if (end >= 0) ::close(end);
+    }
+  }
+
+  bool started() const { return pid_ > 0; }
+
+  // Types `text` on the program's standard input; false when it cannot be written.
+  bool type(std::string_view text) {
+    // A program that has gone makes this a failed write rather than a signal to the test.
+    const SignalHandling previous = std::signal(SIGPIPE, SIG_IGN);
+    const bool written =
+        ::write(input_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    std::signal(SIGPIPE, previous);
+    return written;
+  }
+
+  void close_input() { close_end(input_); }
+  void close_output() { close_end(output_); }
+
+  // What the program prints until `count` bytes have come, its output ends, or the patience
+  // runs out.
+  std::string read_output(std::size_t count) { return read_from(output_, count); }
+  std::string read_output_to_end() { return read_from(output_, unlimited); }
+  std::string read_error_to_end() { return read_from(error_, unlimited); }
+
+  // The status of the ended program, or nothing when it is still running after the patience.
+  std::optional<int> wait() {
+    if (pid_ <= 0) return std::nullopt;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return status;
+      }
+      ::usleep(10'000);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  static constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+
+  static void close_end(int& end) {
+    if (end >= 0) ::close(end);
+    end = -1;
+  }
+
+  static std::string read_from(int end, std::size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    std::string received;
+    char chunk[1 << 12];
+    while (received.size() < count) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) break;
+      pollfd ready{end, POLLIN, 0};
+      if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+      const ssize_t length = ::read(end, chunk, std::min(sizeof chunk, count - received.size()));
+      if (length <= 0) break;
+      received.append(chunk, static_cast<std::size_t>(length));
+    }
+    return received;
+  }
+
+  pid_t pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  int error_ = -1;
+};
 
 std::string expected_order_3(frame::Encoding encoding) {
   return frame::encode(
@@ -132,12 +272,42 @@ TEST(OddProcessTest, AFullDiskIsReportedOnStandardErrorWithFailure) {
   EXPECT_EQ(error.find('\n'), error.size() - 1) << "one line: " << error;
 }
 
-TEST(OddProcessTest, AClosedPipeEndsTheProgramPromptly) {
-  const auto start = std::chrono::steady_clock::now();
-  const std::string command =
-      "yes | '" + program_dir + "/odd-knight-walk' | head -c 10 > /dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+// The program waits for the order with its input open: the prompt must have reached the user
+// by then, and so must the square and the closing prompt before the last read.
+TEST(OddProcessTest, EachPromptArrivesBeforeTheProgramWaitsForInput) {
+  ChildProgram child(program_dir + "/odd-diagonal-walk", "C.UTF-8");
+  ASSERT_TRUE(child.started());
+  const std::string prompt = "奇数 Ｎ＝＞＞＞ ";
+  ASSERT_EQ(child.read_output(prompt.size()), prompt) << "no order prompt while waiting";
+  ASSERT_TRUE(child.type("3\n"));
+  const std::string square_and_closing_prompt =
+      expected_order_3(frame::Encoding::utf8).substr(prompt.size());
+  ASSERT_EQ(child.read_output(square_and_closing_prompt.size()), square_and_closing_prompt);
+  ASSERT_TRUE(child.type("1\n"));
+  EXPECT_EQ(child.read_output_to_end(), "");
+  const auto status = child.wait();
+  ASSERT_TRUE(status.has_value()) << "still running after the last number";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << described(*status);
+}
+
+// A reader that stops early ends the program the way it ends any Unix tool: by SIGPIPE, with
+// nothing on standard error, whether the program got SIGPIPE with its default action or ignored.
+TEST(OddProcessTest, AClosedPipeEndsTheProgramBySigpipeWithoutAMessage) {
+  for (const auto& [pipe_signal, handling] :
+       {std::pair{SIG_DFL, "default"}, std::pair{SIG_IGN, "ignored"}}) {
+    ChildProgram child(program_dir + "/odd-diagonal-walk", "C.UTF-8", pipe_signal);
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.type("2001\n"));
+    child.close_input();
+    // The square of order 2001 is some 16 MB: far more than the pipe holds.
+    ASSERT_EQ(child.read_output(100).size(), 100U) << "SIGPIPE " << handling;
+    child.close_output();
+    const auto status = child.wait();
+    ASSERT_TRUE(status.has_value()) << "still running; SIGPIPE " << handling;
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGPIPE)
+        << described(*status) << "; SIGPIPE " << handling;
+    EXPECT_EQ(child.read_error_to_end(), "") << "SIGPIPE " << handling;
+  }
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
-// Each program's whole transcript: the documented texts around every square its search lists,
-// byte for byte in both encodings, from the program body in memory and from the built
-// executable.
+// Each program's transcript against the expected file: the first squares, the last running
+// number with its square, the end line, the seconds line and the closing prompt as documented,
+// the squares between elided. Every case runs in both encodings: in memory with the fake clock,
+// and as the built executable under a UTF-8 locale and the C locale.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <map>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "frame/console.hpp"
 #include "frame/testing.hpp"
-#include "sq4/tests/listings.hpp"
 
 namespace sq4_all {
 void run(frame::Console&);
@@ -33,93 +33,49 @@ void run(frame::Console&);
 namespace {
 
 using frame::Encoding;
-using frame::testing::same_transcript;
-using sq4::testing::Listing;
+using frame::testing::TranscriptCase;
 
 const std::string program_dir = PROGRAM_DIR;
 
-struct ProgramTexts {
-  std::string program;
-  frame::testing::RunFunction run;
-  Listing (*listing)();
-  const char* square_heading;
-  const char* row;
-  const char* end_line;  // empty where the program has none
-  const char* seconds_line;
-  const char* closing_prompt;
+const std::map<std::string, frame::testing::RunFunction> programs{
+    {"sq4-all", sq4_all::run},         {"sq4-all-margin-table", sq4_all_margin_table::run},
+    {"sq4-type-a", sq4_type_a::run},   {"sq4-type-b", sq4_type_b::run},
+    {"sq4-type-a6", sq4_type_a6::run}, {"sq4-corner-column", sq4_corner_column::run},
 };
 
-const std::vector<ProgramTexts> programs{
-    {"sq4-all", sq4_all::run, sq4::testing::all_listing, "\n No. %4d\n\n", "%3d  %3d  %3d  %3d\n",
-     "\n ***  4x4  all magic squares  ***  END  *** \n\n", " %d seconds \n",
-     "\n Please  input  any  number  and  push  Enter key  \n"},
-    {"sq4-all-margin-table", sq4_all_margin_table::run, sq4::testing::all_listing, "\n No. %3d\n\n",
-     " %3d %3d %3d %3d\n", "", "\n  %d seconds \n",
-     "\n  Please  input  any  number  and  push  Enter key  \n"},
-    {"sq4-type-a", sq4_type_a::run, sq4::testing::type_a_listing, "\n No. %4d\n\n",
-     "%3d  %3d  %3d  %3d\n", "\n *******   4x4  A_type   END   ******* \n\n", " %d seconds \n",
-     "\n Please  input  any  number  and  push  Enter key  \n"},
-    {"sq4-type-b", sq4_type_b::run, sq4::testing::type_b_listing, "\n No. %4d\n\n",
-     "%3d  %3d  %3d  %3d\n", "\n *******  4 x 4  B_type  *****  END  ******* \n\n",
-     " %d seconds \n", "\n Please  input  any  number  and  push  Enter key  \n"},
-    {"sq4-type-a6", sq4_type_a6::run, sq4::testing::type_a6_listing, "\n No. %4d\n\n",
-     " %2d  %2d  %2d  %2d \n", "\n *******  (A-6)_type   END   ******* \n\n", " %d seconds \n",
-     "\n Please  input  any  number  and  push  Enter key  \n"},
-    // The two-line closing prompt, with no line end after the number read.
-    {"sq4-corner-column", sq4_corner_column::run, sq4::testing::corner_column_listing,
-     "\n No. %4d\n\n", " %2d  %2d  %2d  %2d \n", "\n *******  END  ******* \n\n", " %d seconds \n",
-     "\n Please  input  any  number  and  push  Enter key  \n\n　任意の数 Ｎ＝　＞＞＞ "},
-};
+class Sq4TranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-std::string formatted(const char* format, int a, int b = 0, int c = 0, int d = 0) {
-  char text[256];
-  std::snprintf(text, sizeof text, format, a, b, c, d);
-  return text;
-}
-#pragma GCC diagnostic pop
-
-// The transcript the documented texts give for the listing; `seconds` stands in the seconds
-// line as it is printed.
-std::string expected_transcript(const ProgramTexts& texts, const std::string& seconds) {
-  std::string transcript;
-  int running_number = 0;
-  for (const sq4::Square& s : texts.listing()) {
-    transcript += formatted(texts.square_heading, ++running_number);
-    for (int r = 1; r <= 4; ++r)
-      transcript += formatted(texts.row, s(r, 1), s(r, 2), s(r, 3), s(r, 4));
-  }
-  transcript += texts.end_line;
-  std::string seconds_line = texts.seconds_line;
-  seconds_line.replace(seconds_line.find("%d"), 2, seconds);
-  return transcript + seconds_line + texts.closing_prompt;
-}
-
-// A run within one second of the fake clock shows 0 seconds.
-TEST(Sq4TranscriptTest, ProgramBodiesPrintTheDocumentedTexts) {
-  for (const ProgramTexts& texts : programs) {
-    const std::string expected = expected_transcript(texts, "0");
-    for (const Encoding encoding : {Encoding::utf8, Encoding::cp932}) {
-      EXPECT_TRUE(same_transcript(frame::encode(expected, encoding),
-                                  frame::testing::run_in_memory(texts.run, "5\n", encoding)))
-          << texts.program << (encoding == Encoding::cp932 ? " in CP932" : " in UTF-8");
-    }
+TEST_P(Sq4TranscriptTest, ProgramBodyPrintsTheDocumentedTextsInBothEncodings) {
+  for (const Encoding encoding : {Encoding::utf8, Encoding::cp932}) {
+    frame::testing::check_transcript(GetParam(), programs, encoding);
   }
 }
 
-TEST(Sq4TranscriptTest, ExecutablesPrintTheDocumentedTextsInTheLocalesEncoding) {
-  for (const ProgramTexts& texts : programs) {
-    const std::string expected = expected_transcript(texts, "{seconds}");
-    for (const auto& [locale, encoding] :
-         {std::pair{"C.UTF-8", Encoding::utf8}, std::pair{"C", Encoding::cp932}}) {
-      const auto result =
-          frame::testing::run_process(program_dir + "/" + texts.program, "5\n", locale);
-      EXPECT_EQ(result.exit_status, 0) << texts.program << " " << locale;
-      EXPECT_TRUE(same_transcript(frame::encode(expected, encoding), result.output))
-          << texts.program << " " << locale;
-    }
+TEST_P(Sq4TranscriptTest, ExecutablePrintsTheDocumentedTextsInTheLocalesEncoding) {
+  const TranscriptCase& test_case = GetParam();
+  const std::string typed = frame::testing::read_file(test_case.input);
+  const std::string expected = frame::testing::read_file(test_case.expected);
+  for (const auto& [locale, encoding] :
+       {std::pair{"C.UTF-8", Encoding::utf8}, std::pair{"C", Encoding::cp932}}) {
+    const auto result =
+        frame::testing::run_process(program_dir + "/" + test_case.program, typed, locale);
+    EXPECT_EQ(result.exit_status, 0) << locale;
+    EXPECT_EQ(result.error, "") << locale;
+    EXPECT_TRUE(frame::testing::same_transcript(frame::encode(expected, encoding), result.output))
+        << locale;
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, Sq4TranscriptTest,
+                         ::testing::ValuesIn(frame::testing::transcript_cases(GOLDEN_DIR)),
+                         frame::testing::case_label);
+
+TEST(Sq4GoldenTest, EveryProgramHasAnExpectedTranscript) {
+  std::map<std::string, int> cases;
+  for (const TranscriptCase& test_case : frame::testing::transcript_cases(GOLDEN_DIR)) {
+    ++cases[test_case.program];
+  }
+  for (const auto& program : programs) EXPECT_GT(cases[program.first], 0) << program.first;
 }
 
 }  // namespace
