@@ -1,5 +1,6 @@
 // Every program of the suite, as a process: it runs to its closing prompt with status 0, and its
-// output under a non-UTF-8 locale is its UTF-8 output in code page 932, byte for byte.
+// output under a non-UTF-8 locale is its UTF-8 output in code page 932, byte for byte but for the
+// seconds the two runs took.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,20 @@
 #include "frame/testing.hpp"
 
 namespace {
+
+// The output with every line that reports seconds taken out: two runs may differ there.
+std::string without_seconds_lines(const std::string& output) {
+  std::string kept;
+  std::size_t start = 0;
+  while (start < output.size()) {
+    std::size_t end = output.find('\n', start);
+    end = end == std::string::npos ? output.size() : end + 1;
+    const std::string line = output.substr(start, end - start);
+    kept += line.find("seconds") == std::string::npos ? line : "(seconds)\n";
+    start = end;
+  }
+  return kept;
+}
 
 class EveryProgramTest : public ::testing::TestWithParam<frame::ProgramEntry> {};
 
@@ -22,7 +37,10 @@ TEST_P(EveryProgramTest, RunsToItsClosingPromptInBothEncodings) {
   EXPECT_EQ(utf8.error, "");
   EXPECT_EQ(cp932.error, "");
   EXPECT_FALSE(utf8.output.empty());
-  EXPECT_EQ(cp932.output, frame::encode(utf8.output, frame::Encoding::cp932));
+  // Compared line by line: a listing's output is megabytes, too long for a full diff.
+  EXPECT_TRUE(frame::testing::same_transcript(
+      without_seconds_lines(frame::encode(utf8.output, frame::Encoding::cp932)),
+      without_seconds_lines(cp932.output)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryProgramTest, ::testing::ValuesIn(frame::program_table()),

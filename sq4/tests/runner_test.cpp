@@ -21,7 +21,9 @@ TEST(RunnerTest, Sq4AllPrintsTheSameOnEveryNumberOfThreads) {
   const std::string serial = frame::testing::run_in_memory_with_threads(sq4_all::run, 1);
   ASSERT_NE(serial.find("\n No.  880\n"), std::string::npos);
   for (const int threads : {2, 3, 8}) {
-    EXPECT_EQ(frame::testing::run_in_memory_with_threads(sq4_all::run, threads), serial)
+    // Compared line by line: the output is too long for a full diff.
+    EXPECT_TRUE(frame::testing::same_transcript(
+        serial, frame::testing::run_in_memory_with_threads(sq4_all::run, threads)))
         << threads << " threads";
   }
 }
@@ -38,7 +40,7 @@ TEST(RunnerTest, Sq4AllStoppedAtTheKthSquareGivesTheSerialPrefix) {
       EXPECT_EQ(frame::search::run(sq4::AllSquares(sq4::RangeTestedNumbers(1, 16)), take, nullptr,
                                    workers),
                 Flow::stop);
-      EXPECT_EQ(first, sq4::testing::Listing(serial.begin(), serial.begin() + k))
+      EXPECT_TRUE(first == sq4::testing::Listing(serial.begin(), serial.begin() + k))
           << workers << " workers, k = " << k;
     }
   }

@@ -23,7 +23,9 @@ TEST(RunnerTest, Sq5symAllPrintsTheSameOnEveryNumberOfThreads) {
   const std::string serial = frame::testing::run_in_memory_with_threads(sq5sym_all::run, 1);
   ASSERT_NE(serial.find("\n found     48544 5x5 symmetric m.s. \n"), std::string::npos);
   for (const int threads : {2, 3, 8}) {
-    EXPECT_EQ(frame::testing::run_in_memory_with_threads(sq5sym_all::run, threads), serial)
+    // Compared line by line: the output is too long for a full diff.
+    EXPECT_TRUE(frame::testing::same_transcript(
+        serial, frame::testing::run_in_memory_with_threads(sq5sym_all::run, threads)))
         << threads << " threads";
   }
 }
@@ -45,7 +47,7 @@ TEST(RunnerTest, Sq5symAllStoppedAtTheKthSquareGivesTheSerialPrefix) {
         return first.size() == k ? Flow::stop : Flow::go_on;
       };
       EXPECT_EQ(frame::search::run(search, take, nullptr, workers), Flow::stop);
-      EXPECT_EQ(first, std::vector<Square>(serial.begin(), serial.begin() + k))
+      EXPECT_TRUE(first == std::vector<Square>(serial.begin(), serial.begin() + k))
           << workers << " workers, k = " << k;
     }
   }
