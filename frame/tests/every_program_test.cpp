@@ -3,12 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "frame/console.hpp"
 #include "frame/program_table.hpp"
 #include "frame/testing.hpp"
 
 namespace {
+
+// The transcript with each seconds figure written as "{seconds}": the two runs of a program may
+// end in different seconds.
+std::string seconds_set_aside(std::string_view transcript) {
+  constexpr std::string_view unit = " seconds";
+  std::string result;
+  std::size_t copied = 0;
+  for (std::size_t at = transcript.find(unit); at != std::string_view::npos;
+       at = transcript.find(unit, at + unit.size())) {
+    std::size_t figure = at;
+    while (figure > copied && transcript[figure - 1] >= '0' && transcript[figure - 1] <= '9') {
+      --figure;
+    }
+    if (figure == at) continue;
+    result.append(transcript.substr(copied, figure - copied)).append("{seconds}");
+    copied = at;
+  }
+  result.append(transcript.substr(copied));
+  return result;
+}
 
 class EveryProgramTest : public ::testing::TestWithParam<frame::ProgramEntry> {};
 
@@ -22,7 +43,8 @@ TEST_P(EveryProgramTest, RunsToItsClosingPromptInBothEncodings) {
   EXPECT_EQ(utf8.error, "");
   EXPECT_EQ(cp932.error, "");
   EXPECT_FALSE(utf8.output.empty());
-  EXPECT_EQ(cp932.output, frame::encode(utf8.output, frame::Encoding::cp932));
+  EXPECT_TRUE(frame::testing::same_transcript(
+      frame::encode(seconds_set_aside(utf8.output), frame::Encoding::cp932), cp932.output));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryProgramTest, ::testing::ValuesIn(frame::program_table()),
