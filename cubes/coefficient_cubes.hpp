@@ -17,7 +17,7 @@ namespace cubes {
 inline constexpr int largest_coefficient_order = 11;
 
 struct CoefficientCube {
-  const char* title;
+  frame::Text title;
   int order;
   int digit_count;  // three for a cube; two for the square, which has no layers
   std::array<Coefficients, 3> coefficients;   // of d0, d1, d2
@@ -25,8 +25,8 @@ struct CoefficientCube {
   int width;                                  // field of every number
   std::optional<LayerHeading> layer_heading;  // none for the square
   bool timed;              // clock read after the title, seconds line after the last layer
-  const char* after_cube;  // printed after the last row
-  const char* closing_prompt;
+  frame::Text after_cube;  // printed after the last row
+  frame::Text closing_prompt;
 };
 
 // The number of cell (x, y, z); the square's numbers ignore z.

@@ -11,10 +11,10 @@ namespace cube_eleventh_order_coefficients {
 
 namespace {
 
-constexpr const char* title = " 11次 超 立体完全 補助方陣の生成係数の例\n";
-constexpr const char* running_number_field = " no.%2d ";
-constexpr const char* triple_line = "   %2d %2d %2d \n";
-constexpr const char* closing_prompt = "\n  Please  input  any  number  and  push  Enter key  \n";
+constexpr frame::Text title = " 11次 超 立体完全 補助方陣の生成係数の例\n";
+constexpr frame::Format<int> running_number_field = " no.%2d ";
+constexpr frame::Format<int, int, int> triple_line = "   %2d %2d %2d \n";
+constexpr frame::Text closing_prompt = "\n  Please  input  any  number  and  push  Enter key  \n";
 
 constexpr int order = 11;
 

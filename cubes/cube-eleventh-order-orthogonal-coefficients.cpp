@@ -9,11 +9,11 @@ namespace cube_eleventh_order_orthogonal_coefficients {
 
 namespace {
 
-constexpr const char* title = "11次超立体完全 直交 補助方陣A,B,C の生成係数\n";
-constexpr const char* running_number_field = " no.%3d ";
-constexpr const char* triple_field = "   %2d %2d %2d ";
-constexpr const char* determinant_line = "          D= %4d \n";
-constexpr const char* closing_prompt = "\n  Please  input  any  number  and  push  Enter key  \n";
+constexpr frame::Text title = "11次超立体完全 直交 補助方陣A,B,C の生成係数\n";
+constexpr frame::Format<int> running_number_field = " no.%3d ";
+constexpr frame::Format<int, int, int> triple_field = "   %2d %2d %2d ";
+constexpr frame::Format<int> determinant_line = "          D= %4d \n";
+constexpr frame::Text closing_prompt = "\n  Please  input  any  number  and  push  Enter key  \n";
 
 constexpr int order = 11;
 

@@ -13,13 +13,13 @@ namespace cube_sixth_order_perfect {
 
 namespace {
 
-constexpr const char* title = "              6 次立体完全 補助方陣 \n\n";
-constexpr const char* column_header =
+constexpr frame::Text title = "              6 次立体完全 補助方陣 \n\n";
+constexpr frame::Text column_header =
     "    (A)               (B)             (C)               6次立体完全方陣 \n\n";
 constexpr cubes::LayerHeading layer_heading = "  第 %2d 面  \n\n";
-constexpr const char* composed_field = "%3d ";
-constexpr const char* seconds_line = "\n %d seconds \n";
-constexpr const char* closing_prompt = "\n  Please  input  any  number  and  push  Enter key  \n";
+constexpr frame::Format<int> composed_field = "%3d ";
+constexpr frame::Format<int> seconds_line = "\n %d seconds \n";
+constexpr frame::Text closing_prompt = "\n  Please  input  any  number  and  push  Enter key  \n";
 
 constexpr int order = 6;
 constexpr int largest_number = order * order * order;

@@ -18,12 +18,12 @@ namespace cube_third_order_listing {
 
 namespace {
 
-constexpr const char* running_number_line = "\n No.%2d \n";
+constexpr frame::Format<int> running_number_line = "\n No.%2d \n";
 constexpr cubes::LayerHeading layer_heading = "\n         第  %2d  面  \n";
-constexpr const char* row_start = "\n       ";
-constexpr const char* layer_end = "\n";
-constexpr const char* seconds_line = "\n %d seconds \n";
-constexpr const char* closing_prompt = "\n Please  input  any  number  and  push  Enter key  \n";
+constexpr frame::Text row_start = "\n       ";
+constexpr frame::Text layer_end = "\n";
+constexpr frame::Format<int> seconds_line = "\n %d seconds \n";
+constexpr frame::Text closing_prompt = "\n Please  input  any  number  and  push  Enter key  \n";
 
 constexpr int magic_constant = 42;
 constexpr int largest_number = 27;

@@ -7,42 +7,8 @@
 
 namespace cubes {
 
-namespace detail {
-
-// Not constexpr: naming it in a constant evaluation stops the build.
-void layer_heading_needs_exactly_one_2d_field();
-
-consteval bool holds_exactly_one_2d_field(const char* text) {
-  int fields = 0;
-  for (const char* at = text; *at != '\0'; ++at) {
-    if (*at != '%') continue;
-    if (at[1] != '2' || at[2] != 'd') return false;
-    ++fields;
-    at += 2;
-  }
-  return fields == 1;
-}
-
-}  // namespace detail
-
-// A layer heading: a text with one "%2d" field, which takes the layer number. The text is
-// checked when the program is compiled, as a literal format would be.
-class LayerHeading {
- public:
-  // Implicit, so that a heading is written as the literal it prints.
-  consteval LayerHeading(const char* format) : format_(format) {
-    if (!detail::holds_exactly_one_2d_field(format)) {
-      detail::layer_heading_needs_exactly_one_2d_field();
-    }
-  }
-
-  const char* format() const { return format_; }
-
- private:
-  const char* format_;
-};
-
-void print_layer_heading(frame::Console& console, LayerHeading heading, int layer);
+// A layer heading: a format that takes the layer number.
+using LayerHeading = frame::Format<int>;
 
 // The layers or rows of a cube in printing order: first to last, one step at a time, upwards or
 // downwards.
@@ -68,8 +34,8 @@ struct LayerLayout {
   LayerHeading heading;
   CoordinateOrder layers;
   CoordinateOrder rows;
-  const char* row_start;  // printed before the cells of every row
-  const char* layer_end;  // printed after the last row of a layer
+  frame::Text row_start;  // printed before the cells of every row
+  frame::Text layer_end;  // printed after the last row of a layer
 };
 
 // Every layer under its heading; `print_row(y, z)` prints the cells of row y of layer z, and
@@ -77,7 +43,7 @@ struct LayerLayout {
 template <class PrintRow>
 void print_layers(frame::Console& console, const LayerLayout& layout, PrintRow&& print_row) {
   for_each_coordinate(layout.layers, [&](int z) {
-    print_layer_heading(console, layout.heading, z);
+    console.print(layout.heading, z);
     for_each_coordinate(layout.rows, [&](int y) {
       console.print_text(layout.row_start);
       print_row(y, z);

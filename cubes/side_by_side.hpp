@@ -24,10 +24,10 @@ void print_digit_blocks(frame::Console& console, const DigitRows& digits, int co
 void print_block_gap(frame::Console& console);
 
 struct AuxiliaryCubes {
-  const char* title;
-  const char* column_header;
+  frame::Text title;
+  frame::Text column_header;
   LayerHeading layer_heading;
-  const char* closing_prompt;
+  frame::Text closing_prompt;
   int order;
   std::array<Coefficients, 3> coefficients;  // of (A), (B), (C)
 };

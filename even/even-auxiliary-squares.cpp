@@ -37,8 +37,8 @@ void print_combined_square(frame::Console& console, int n) {
 }  // namespace
 
 void run(frame::Console& console) {
-  frame::run_construction<texts>(console, frame::largest_square_order, print_combined_square,
-                                 /*tables=*/2);
+  frame::run_construction(console, texts, frame::largest_square_order, print_combined_square,
+                          /*tables=*/2);
 }
 
 }  // namespace even_auxiliary_squares

@@ -22,8 +22,8 @@ constexpr frame::ConstructionTexts texts{
 }  // namespace
 
 void run(frame::Console& console) {
-  frame::run_construction<texts>(
-      console, frame::largest_square_order,
+  frame::run_construction(
+      console, texts, frame::largest_square_order,
       [](frame::Console& out, int n) { even::print_square(out, even::singly_bordered(n), n); });
 }
 

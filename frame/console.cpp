@@ -60,10 +60,12 @@ Console::Console(std::FILE* input, std::FILE* output, Encoding encoding, RunCloc
 
 Console::~Console() = default;
 
-const std::string& Console::converted(const char* text) {
-  auto found = conversions_.find(text);
-  if (found == conversions_.end())
-    found = conversions_.emplace(text, encode(text, encoding_)).first;
+std::string_view Console::native(Text text) {
+  if (encoding_ == Encoding::utf8) return text.view();
+  auto found = conversions_.find(text.c_str());
+  if (found == conversions_.end()) {
+    found = conversions_.emplace(text.c_str(), encode(text.view(), encoding_)).first;
+  }
   return found->second;
 }
 
@@ -72,28 +74,36 @@ void Console::write(const char* bytes, std::size_t count) {
   if (std::fwrite(bytes, 1, count, output_) != count) output_failed(errno);
 }
 
-// The format is the program's literal, checked at compile time, in its converted form.
+namespace {
+
+// vsnprintf for the text of a Format, in the output encoding: its conversions were matched
+// against the values when the program was compiled, which no compiler can see from here.
+int format_into(char* buffer, std::size_t size, const char* format, std::va_list values) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-void Console::print(const char* format, ...) {
-  const char* native = encoding_ == Encoding::utf8 ? format : converted(format).c_str();
+  return std::vsnprintf(buffer, size, format, values);
+#pragma GCC diagnostic pop
+}
+
+}  // namespace
+
+void Console::print_native(const char* format, ...) {
   char buffer[512];
-  std::va_list arguments;
-  va_start(arguments, format);
-  const int length = std::vsnprintf(buffer, sizeof buffer, native, arguments);
-  va_end(arguments);
+  std::va_list values;
+  va_start(values, format);
+  const int length = format_into(buffer, sizeof buffer, format, values);
+  va_end(values);
   if (length < 0) return;
   if (static_cast<std::size_t>(length) < sizeof buffer) {
     write(buffer, static_cast<std::size_t>(length));
     return;
   }
   std::string long_text(static_cast<std::size_t>(length) + 1, '\0');
-  va_start(arguments, format);
-  std::vsnprintf(long_text.data(), long_text.size(), native, arguments);
-  va_end(arguments);
+  va_start(values, format);
+  format_into(long_text.data(), long_text.size(), format, values);
+  va_end(values);
   write(long_text.data(), static_cast<std::size_t>(length));
 }
-#pragma GCC diagnostic pop
 
 void Console::print_cells(std::span<const int> values, int width) {
   constexpr std::size_t field_limit = 32;
@@ -118,13 +128,9 @@ void Console::print_cells(std::span<const int> values, int width) {
   write(buffer, used);
 }
 
-void Console::print_text(const char* text) {
-  if (encoding_ == Encoding::utf8) {
-    write(text, std::strlen(text));
-    return;
-  }
-  const std::string& native = converted(text);
-  write(native.data(), native.size());
+void Console::print_text(Text text) {
+  const std::string_view native_text = native(text);
+  write(native_text.data(), native_text.size());
 }
 
 std::optional<std::int64_t> Console::read_integer() {
@@ -150,18 +156,17 @@ std::optional<std::int64_t> Console::read_integer() {
   return negative ? -magnitude : magnitude;
 }
 
-std::int64_t Console::read_order(const char* prompt) {
+std::int64_t Console::read_order(Text prompt) {
   print_text(prompt);
   return read_integer().value_or(0);
 }
 
-void Console::closing_prompt(const char* line) {
+void Console::closing_prompt(Text line) {
   print_text(line);
   read_integer();
 }
 
-void Console::closing_prompt(const char* first_line, const char* second_line,
-                             bool newline_after_read) {
+void Console::closing_prompt(Text first_line, Text second_line, bool newline_after_read) {
   print_text(first_line);
   print_text(second_line);
   read_integer();
@@ -176,15 +181,12 @@ std::int64_t Console::elapsed_seconds() {
   return clock_.now_seconds() - start_reading_;
 }
 
-void Console::print_seconds(const char* format) {
+void Console::print_seconds(Format<int> format) {
   const std::int64_t seconds = elapsed_seconds();
   // The format takes one %d; the seconds of any real run fit in an int.
   const int shown = seconds > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
                                                               : static_cast<int>(seconds);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
   print(format, shown);
-#pragma GCC diagnostic pop
 }
 
 void Console::flush() {

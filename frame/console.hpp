@@ -8,7 +8,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
+
+#include "frame/format.hpp"
 
 namespace frame {
 
@@ -44,12 +47,16 @@ class Console {
   Console& operator=(const Console&) = delete;
   ~Console();
 
-  // Prints a text of the program; `format` must be a string literal (it is converted to the
-  // output encoding once and the conversion is kept).
-  [[gnu::format(printf, 2, 3)]] void print(const char* format, ...);
+  // Prints a text of the program with its values. The conversions of `format` are matched
+  // against the values' types when the program is compiled: where the format is written, for a
+  // text kept in a constant, or here, for a literal written in the call.
+  template <class... Args>
+  void print(Format<std::type_identity_t<Args>...> format, Args... values) {
+    print_native(native(format.text()).data(), values...);
+  }
 
   // Prints a text of the program as it stands (no format fields).
-  void print_text(const char* text);
+  void print_text(Text text);
 
   // Prints each value right-aligned in a field of `width` characters, as "%<width>d" would.
   void print_cells(std::span<const int> values, int width);
@@ -61,17 +68,17 @@ class Console {
   std::optional<std::int64_t> read_integer();
 
   // Prints the order prompt and reads the order; 0 when no number was read.
-  std::int64_t read_order(const char* prompt);
+  std::int64_t read_order(Text prompt);
 
   // The closing prompt in its one-line form: the text, then one discarded read.
-  void closing_prompt(const char* line);
+  void closing_prompt(Text line);
   // The two-line form, with or without a line end after the read.
-  void closing_prompt(const char* first_line, const char* second_line, bool newline_after_read);
+  void closing_prompt(Text first_line, Text second_line, bool newline_after_read);
 
   // Run clock: the start reading, and the seconds line from the end reading.
   void start_clock();
   std::int64_t elapsed_seconds();
-  void print_seconds(const char* format);
+  void print_seconds(Format<int> format);
 
   // Hands everything printed so far to the output. A write error that is not a closed pipe
   // stops the program with a one-line message on standard error and exit status 1; a reader
@@ -79,7 +86,10 @@ class Console {
   void flush();
 
  private:
-  const std::string& converted(const char* text);
+  // The text in the output encoding, ended by a '\0'.
+  std::string_view native(Text text);
+  // Prints a format already in the output encoding with its values.
+  void print_native(const char* format, ...);
   void write(const char* bytes, std::size_t count);
   [[noreturn]] void output_failed(int error);
 
@@ -88,6 +98,9 @@ class Console {
   Encoding encoding_;
   RunClock& clock_;
   std::string program_name_;
+  // Each text converted to the output encoding once, found again by its address. A Text or a
+  // Format can only be made while the program is compiled, from a string fixed for the whole
+  // run, so one address always stands for one unchanging text.
   std::unordered_map<const char*, std::string> conversions_;
   std::int64_t start_reading_ = 0;
 };

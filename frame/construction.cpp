@@ -7,7 +7,7 @@
 
 namespace frame {
 
-std::optional<int> read_construction_order(Console& console, const char* order_prompt,
+std::optional<int> read_construction_order(Console& console, Text order_prompt,
                                            bool newline_after_read, std::int64_t largest_order) {
   const std::int64_t order = console.read_order(order_prompt);
   if (newline_after_read) console.print("\n");
@@ -30,6 +30,21 @@ void require_memory_for_tables(int n, int tables) {
   const std::uint64_t bytes = static_cast<std::uint64_t>(tables) * side * side * sizeof(int);
   const std::string what = "order " + std::to_string(n);
   require_memory(bytes, available_memory_bytes(), what.c_str());
+}
+
+void run_construction(Console& console, const ConstructionTexts& texts, std::int64_t largest_order,
+                      const SquarePrinter& print_square, int tables) {
+  const std::optional<int> n = read_construction_order(
+      console, texts.order_prompt, texts.newline_after_order_read, largest_order);
+  if (n) {
+    require_memory_for_tables(*n, tables);
+    console.print(texts.order_heading, *n);
+    console.flush();  // the heading shows while a large square is being built
+    print_square(console, *n);
+    console.print("\n");
+  }
+  console.closing_prompt(texts.closing_first_line, texts.closing_second_line,
+                         texts.newline_after_closing_read);
 }
 
 }  // namespace frame

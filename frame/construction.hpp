@@ -13,10 +13,10 @@ namespace frame {
 inline constexpr std::int64_t largest_square_order = 46340;
 
 struct ConstructionTexts {
-  const char* order_prompt;
-  const char* order_heading;  // one "%2d" field, which takes N
-  const char* closing_first_line;
-  const char* closing_second_line;
+  Text order_prompt;
+  Format<int> order_heading;  // takes N
+  Text closing_first_line;
+  Text closing_second_line;
   bool newline_after_closing_read;
   bool newline_after_order_read = false;  // a lone "\n" between the read and the heading
 };
@@ -26,7 +26,7 @@ using SquarePrinter = std::function<void(Console&, int n)>;
 
 // Prints the order prompt and reads N, then the lone "\n" where the program has one. An order
 // above `largest_order`, or below what an int holds, gets a one-line message and no value.
-std::optional<int> read_construction_order(Console& console, const char* order_prompt,
+std::optional<int> read_construction_order(Console& console, Text order_prompt,
                                            bool newline_after_read, std::int64_t largest_order);
 
 // Refuses, before anything is built, an order whose `tables` square tables (each of order N
@@ -34,23 +34,9 @@ std::optional<int> read_construction_order(Console& console, const char* order_p
 void require_memory_for_tables(int n, int tables);
 
 // Reads N and prints the heading, the square and the blank line after it, then the closing
-// prompt. The texts are a template argument so that the compiler checks the heading's format.
-// `tables` is the number of order-N tables the method holds at once (0 for a square computed
-// row by row).
-template <const ConstructionTexts& texts>
-void run_construction(Console& console, std::int64_t largest_order,
-                      const SquarePrinter& print_square, int tables = 1) {
-  const std::optional<int> n = read_construction_order(
-      console, texts.order_prompt, texts.newline_after_order_read, largest_order);
-  if (n) {
-    require_memory_for_tables(*n, tables);
-    console.print(texts.order_heading, *n);
-    console.flush();  // the heading shows while a large square is being built
-    print_square(console, *n);
-    console.print("\n");
-  }
-  console.closing_prompt(texts.closing_first_line, texts.closing_second_line,
-                         texts.newline_after_closing_read);
-}
+// prompt. `tables` is the number of order-N tables the method holds at once (0 for a square
+// computed row by row).
+void run_construction(Console& console, const ConstructionTexts& texts, std::int64_t largest_order,
+                      const SquarePrinter& print_square, int tables = 1);
 
 }  // namespace frame

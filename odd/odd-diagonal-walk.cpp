@@ -21,12 +21,12 @@ constexpr frame::ConstructionTexts texts{
 }  // namespace
 
 void run(frame::Console& console) {
-  frame::run_construction<texts>(console, frame::largest_square_order,
-                                 [](frame::Console& out, int n) {
-                                   frame::Grid grid(n);
-                                   odd::diagonal_walk(grid);
-                                   frame::print_grid(out, grid, 4);
-                                 });
+  frame::run_construction(console, texts, frame::largest_square_order,
+                          [](frame::Console& out, int n) {
+                            frame::Grid grid(n);
+                            odd::diagonal_walk(grid);
+                            frame::print_grid(out, grid, 4);
+                          });
 }
 
 }  // namespace odd_diagonal_walk

@@ -18,8 +18,8 @@ constexpr frame::ConstructionTexts texts{
 }  // namespace
 
 void run(frame::Console& console) {
-  frame::run_construction<texts>(
-      console, frame::largest_square_order,
+  frame::run_construction(
+      console, texts, frame::largest_square_order,
       [](frame::Console& out, int n) { odd::print_formula_square(out, n, odd::knight_formula); },
       /*tables=*/0);
 }

@@ -13,33 +13,32 @@
 namespace sq4 {
 
 struct ListingTexts {
-  const char* square_heading;  // one field: the running number
-  const char* row;             // four fields: one row of the square, columns 1 to 4
-  const char* end_line;        // nullptr where the program has none
-  const char* seconds_line;    // one "%d" field
-  const char* closing_first_line;
-  const char* closing_second_line = nullptr;  // set for the two-line closing prompt
+  frame::Format<int> square_heading;      // takes the running number
+  frame::Format<int, int, int, int> row;  // one row of the square, columns 1 to 4
+  frame::Text end_line;                   // empty where the program has none
+  frame::Format<int> seconds_line;        // takes the seconds
+  frame::Text closing_first_line;
+  frame::Text closing_second_line = "";  // set for the two-line closing prompt
   bool newline_after_closing_read = false;
 };
 
-// Every square of `search` under its running number. The texts are a template argument so that
-// the compiler checks every format against its arguments.
-template <const ListingTexts& texts, frame::search::Search S>
-void run_listing(frame::Console& console, const S& search) {
+// Every square of `search` under its running number.
+template <frame::search::Search S>
+void run_listing(frame::Console& console, const ListingTexts& texts, const S& search) {
   console.start_clock();
   auto sink = frame::search::counting_sink<Square>(
-      console, 1, [](frame::Console& out, std::int64_t running_number, const Square& s) {
+      console, 1, [&texts](frame::Console& out, std::int64_t running_number, const Square& s) {
         out.print(texts.square_heading, static_cast<int>(running_number));
         for (int r = 1; r <= order; ++r) out.print(texts.row, s(r, 1), s(r, 2), s(r, 3), s(r, 4));
       });
   frame::search::run(search, sink, &console);
-  if (texts.end_line != nullptr) console.print_text(texts.end_line);
+  console.print_text(texts.end_line);
   console.print_seconds(texts.seconds_line);
-  if (texts.closing_second_line != nullptr) {
+  if (texts.closing_second_line.empty()) {
+    console.closing_prompt(texts.closing_first_line);
+  } else {
     console.closing_prompt(texts.closing_first_line, texts.closing_second_line,
                            texts.newline_after_closing_read);
-  } else {
-    console.closing_prompt(texts.closing_first_line);
   }
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr sq4::ListingTexts texts{
     .square_heading = "\n No. %3d\n\n",
     .row = " %3d %3d %3d %3d\n",
-    .end_line = nullptr,
+    .end_line = "",
     .seconds_line = "\n  %d seconds \n",
     .closing_first_line = "\n  Please  input  any  number  and  push  Enter key  \n",
 };
@@ -21,7 +21,7 @@ constexpr sq4::ListingTexts texts{
 }  // namespace
 
 void run(frame::Console& console) {
-  sq4::run_listing<texts>(console, sq4::AllSquares(sq4::MarginNumbers()));
+  sq4::run_listing(console, texts, sq4::AllSquares(sq4::MarginNumbers()));
 }
 
 }  // namespace sq4_all_margin_table

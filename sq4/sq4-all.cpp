@@ -22,7 +22,7 @@ constexpr sq4::ListingTexts texts{
 }  // namespace
 
 void run(frame::Console& console) {
-  sq4::run_listing<texts>(console, sq4::AllSquares(sq4::RangeTestedNumbers(1, 16)));
+  sq4::run_listing(console, texts, sq4::AllSquares(sq4::RangeTestedNumbers(1, 16)));
 }
 
 }  // namespace sq4_all

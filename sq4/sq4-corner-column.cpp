@@ -23,7 +23,7 @@ constexpr sq4::ListingTexts texts{
 }  // namespace
 
 void run(frame::Console& console) {
-  sq4::run_listing<texts>(console, sq4::CornerColumnSquares());
+  sq4::run_listing(console, texts, sq4::CornerColumnSquares());
 }
 
 }  // namespace sq4_corner_column

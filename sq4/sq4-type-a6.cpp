@@ -21,7 +21,7 @@ constexpr sq4::ListingTexts texts{
 }  // namespace
 
 void run(frame::Console& console) {
-  sq4::run_listing<texts>(console, sq4::TypeA6Squares());
+  sq4::run_listing(console, texts, sq4::TypeA6Squares());
 }
 
 }  // namespace sq4_type_a6

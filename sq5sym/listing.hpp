@@ -12,21 +12,19 @@
 namespace sq5sym {
 
 struct ListingTexts {
-  const char* number_line;   // one "%9d" field: the running number
-  const char* row;           // five "%3d" fields: one row of the square
-  const char* after_square;  // closes each square
-  const char* total_line;    // one field: the count of squares
-  const char* seconds_line;  // one "%d" field
-  const char* closing_prompt;
+  frame::Format<int> number_line;              // takes the running number
+  frame::Format<int, int, int, int, int> row;  // one row of the square
+  frame::Text after_square;                    // closes each square
+  frame::Format<int> total_line;               // takes the count of squares
+  frame::Format<int> seconds_line;             // takes the seconds
+  frame::Text closing_prompt;
 };
 
-// The texts are a template argument so that the compiler checks every format against its
-// arguments.
-template <const ListingTexts& texts>
-void run_listing(frame::Console& console, const Member& member) {
+// Every square of `member` under its running number, then the total.
+inline void run_listing(frame::Console& console, const ListingTexts& texts, const Member& member) {
   console.start_clock();
   auto sink = frame::search::counting_sink<Square>(
-      console, 1, [](frame::Console& out, std::int64_t running_number, const Square& square) {
+      console, 1, [&texts](frame::Console& out, std::int64_t running_number, const Square& square) {
         out.print(texts.number_line, static_cast<int>(running_number));
         for (const auto& row : square) out.print(texts.row, row[0], row[1], row[2], row[3], row[4]);
         out.print_text(texts.after_square);

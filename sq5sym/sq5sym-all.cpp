@@ -20,7 +20,7 @@ constexpr sq5sym::ListingTexts texts{
 }  // namespace
 
 void run(frame::Console& console) {
-  sq5sym::run_listing<texts>(console, sq5sym::all_squares);
+  sq5sym::run_listing(console, texts, sq5sym::all_squares);
 }
 
 }  // namespace sq5sym_all

@@ -19,7 +19,7 @@ constexpr sq5sym::ListingTexts texts{
 }  // namespace
 
 void run(frame::Console& console) {
-  sq5sym::run_listing<texts>(console, sq5sym::type_c);
+  sq5sym::run_listing(console, texts, sq5sym::type_c);
 }
 
 }  // namespace sq5sym_type_c
