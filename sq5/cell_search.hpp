@@ -5,8 +5,10 @@
 //   accepted or rejected by one bit test;
 // - a cell whose line has no other cell left unknown is derived at once, before the list reaches
 //   it, and a line is tested as soon as its last cell is known;
-// - a free step's candidates are filtered in bulk: where a line through its cell keeps one other
-//   unknown cell, only the candidates that leave a free number for it are tried;
+// - a free step's candidates are filtered in bulk: each cell derived after it whose number moves
+//   by one as the candidate does (65 less the candidate and known cells, or a chain of such
+//   derivations) must find a free number, all candidates at once by a shift of the free mask
+//   (or of its mirror image), and a line completed must reach 65;
 // - a line left with two unknown cells must still have a pair of free numbers that completes it.
 // Each of these only skips subtrees that cannot complete a square, so the squares met and their
 // order are those of the plain list. What to derive and test after each free step is planned

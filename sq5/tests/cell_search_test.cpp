@@ -7,12 +7,25 @@
 
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
 #include "frame/testing.hpp"
 #include "sq5/plain_steps.hpp"
 #include "sq5/type_lists.hpp"
+
+namespace sq5 {
+
+// A square in failure messages, row by row.
+void PrintTo(const Square& square, std::ostream* out) {
+  for (int r = 1; r <= 5; ++r) {
+    *out << (r == 1 ? "" : " /");
+    for (int c = 1; c <= 5; ++c) *out << ' ' << square.at(r, c);
+  }
+}
+
+}  // namespace sq5
 
 namespace {
 
@@ -30,13 +43,6 @@ Square square_of(const Rows& rows) {
     }
   }
   return square;
-}
-
-void PrintTo(const Square& square, std::ostream* out) {
-  for (int r = 1; r <= 5; ++r) {
-    *out << (r == 1 ? "" : " /");
-    for (int c = 1; c <= 5; ++c) *out << ' ' << square.at(r, c);
-  }
 }
 
 // The first `count` squares a search meets, serially.

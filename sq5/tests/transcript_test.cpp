@@ -104,9 +104,11 @@ TEST_P(TypeSearchTranscriptTest, PrintsTheDocumentedTexts) {
   }
 }
 
+std::string program_label(const ::testing::TestParamInfo<TranscriptCase>& info) {
+  return info.param.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, TypeSearchTranscriptTest, ::testing::ValuesIn(transcript_cases),
-                         [](const ::testing::TestParamInfo<TranscriptCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         program_label);
 
 }  // namespace
