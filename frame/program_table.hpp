@@ -12,6 +12,7 @@ class Console;
 struct ProgramEntry {
   std::string_view name;
   void (*run)(Console&);
+  bool long_search = false;  // runs for minutes: tests take only its beginning
 };
 
 // In the order the build declares them.

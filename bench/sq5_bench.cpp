@@ -1,0 +1,74 @@
+// The 5 x 5 type searches, squares per second: a fixed prefix of the A, B and C searches and the
+// whole F search, on one thread and on every core, and the F list run plainly, step by step,
+// which the engine is measured against. Only counted, nothing printed.
+// `build/release/bench/sq5-bench --benchmark_filter=F` picks searches by name.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "frame/search/runner.hpp"
+#include "sq5/cell_search.hpp"
+#include "sq5/plain_steps.hpp"
+#include "sq5/type_lists.hpp"
+
+namespace {
+
+using frame::search::Flow;
+
+// Squares met up to `prefix` (0: the whole search), on `workers` threads.
+template <class Search>
+void squares_per_second(benchmark::State& state, std::int64_t prefix, int workers) {
+  std::int64_t squares = 0;
+  for (auto _ : state) {
+    std::int64_t met = 0;
+    auto count = [&](const sq5::Square&) {
+      ++met;
+      return met == prefix ? Flow::stop : Flow::go_on;
+    };
+    frame::search::run(Search(), count, nullptr, workers);
+    squares += met;
+    state.counters["squares"] = static_cast<double>(met);
+  }
+  state.counters["squares_per_second"] =
+      benchmark::Counter(static_cast<double>(squares), benchmark::Counter::kIsRate);
+}
+
+template <class Search>
+void add(const std::string& name, std::int64_t prefix) {
+  const int cores = frame::search::worker_count();
+  for (const int workers : {1, cores}) {
+    benchmark::RegisterBenchmark((name + "/threads:" + std::to_string(workers)).c_str(),
+                                 squares_per_second<Search>, prefix, workers)
+        ->Unit(benchmark::kSecond)
+        ->Iterations(1)
+        ->UseRealTime();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  constexpr std::int64_t prefix = 5'000'000;
+  add<sq5::CellSearch<sq5::type_a>>("A/first_5M", prefix);
+  add<sq5::CellSearch<sq5::type_b>>("B/first_5M", prefix);
+  add<sq5::CellSearch<sq5::type_c>>("C/first_5M", prefix);
+  add<sq5::CellSearch<sq5::type_f>>("F/whole", 0);
+  // The plain list is one work item: one thread.
+  benchmark::RegisterBenchmark("F_plain/first_500k",
+                               squares_per_second<sq5::PlainSteps<sq5::type_f>>, 500'000, 1)
+      ->Unit(benchmark::kSecond)
+      ->Iterations(1);
+  benchmark::RegisterBenchmark("F/first_500k", squares_per_second<sq5::CellSearch<sq5::type_f>>,
+                               500'000, 1)
+      ->Unit(benchmark::kSecond)
+      ->Iterations(1);
+  benchmark::RegisterBenchmark("F_plain/whole", squares_per_second<sq5::PlainSteps<sq5::type_f>>, 0,
+                               1)
+      ->Unit(benchmark::kSecond)
+      ->Iterations(1);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,104 @@
+// A step list run as it reads, one nested level per step: a free step tries 2 (or the start
+// cell's number plus 1) to 25 against a free-number table with margins, a forced step takes 65
+// less the other four cells of its line and tests it with one lookup. Nothing more: the measure
+// of the step engine's speed, and a second reading of each list that the engine must agree with.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "frame/number_table.hpp"
+#include "frame/search/search.hpp"
+#include "sq5/square.hpp"
+#include "sq5/step_list.hpp"
+
+namespace sq5 {
+
+template <const StepList& list>
+requires(check(list) == ListError::none) class PlainSteps {
+ public:
+  // The whole search is one item.
+  using Item = int;
+  using Found = Square;
+
+  PlainSteps() { at(list.type_cell) = 1; }
+
+  std::vector<Item> items() const { return {0}; }
+
+  template <class Sink>
+  frame::search::Flow run(const Item&, Sink& sink) {
+    return step<0>(sink);
+  }
+
+ private:
+  using Flow = frame::search::Flow;
+
+  int& at(Cell cell) { return cells_[index_of(cell)]; }
+
+  // The other four cells of a forced step's line.
+  static constexpr std::array<int, order - 1> others_on_line(const Step& forced_step) {
+    std::array<int, order - 1> others{};
+    int count = 0;
+    for (const Cell cell : cells_of(forced_step.line)) {
+      if (cell != forced_step.cell) others[count++] = index_of(cell);
+    }
+    return others;
+  }
+
+  // 65 less the other four cells of the step's line.
+  template <Step forced_step>
+  int forced_number() const {
+    static constexpr std::array<int, order - 1> others = others_on_line(forced_step);
+    return magic_constant - cells_[others[0]] - cells_[others[1]] - cells_[others[2]] -
+           cells_[others[3]];
+  }
+
+  template <class Sink>
+  Flow place(const Step& placed, int v, Sink& sink, auto deeper) {
+    at(placed.cell) = v;
+    free_.take(v);
+    const Flow flow = deeper(sink);
+    free_.release(v);
+    return flow;
+  }
+
+  template <int i, class Sink>
+  Flow step(Sink& sink) {
+    if constexpr (i == step_count) {
+      for (int k = 0; k < cell_count; ++k) square_.cells[k] = static_cast<std::int8_t>(cells_[k]);
+      return sink(static_cast<const Square&>(square_));
+    } else {
+      static constexpr Step current = list.steps[i];
+      auto deeper = [this](Sink& s) { return step<i + 1>(s); };
+      if constexpr (current.kind == Kind::free) {
+        const int first = current.start_after == no_cell ? 2 : at(current.start_after) + 1;
+        for (int v = first; v <= largest_number; ++v) {
+          if (!free_.available(v)) continue;
+          if (place(current, v, sink, deeper) == Flow::stop) return Flow::stop;
+        }
+        return Flow::go_on;
+      } else if constexpr (current.kind == Kind::forced) {
+        const int v = forced_number<current>();
+        if (!free_.available(v)) return Flow::go_on;
+        return place(current, v, sink, deeper);
+      } else if constexpr (current.kind == Kind::test_only) {
+        const int v = forced_number<current>();
+        if (!free_.available(v)) return Flow::go_on;
+        at(current.cell) = v;
+        return deeper(sink);
+      } else {
+        at(current.cell) = forced_number<current>();
+        return deeper(sink);
+      }
+    }
+  }
+
+  static constexpr frame::ForcedRange range =
+      frame::forced_range(order, largest_number, magic_constant);
+
+  std::array<int, cell_count> cells_{};
+  frame::NumberTable<range.first, range.last> free_{2, largest_number};
+  Square square_{};
+};
+
+}  // namespace sq5

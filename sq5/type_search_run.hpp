@@ -1,0 +1,70 @@
+// The run of a type search: the clock, the title where the program has one, the search with a
+// progress block every 10,000 squares, the end line, the total, the seconds line and the closing
+// prompt.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/console.hpp"
+#include "frame/search/counting_sink.hpp"
+#include "frame/search/runner.hpp"
+#include "sq5/square.hpp"
+
+namespace sq5 {
+
+struct TypeSearchTexts {
+  const char* title;                 // nullptr: none
+  const char* number_line;           // one "%9d" field: the running number
+  const char* row;                   // five "%3d" fields: one row of the square
+  const char* after_block;           // closes the square
+  const char* interim_seconds_line;  // nullptr: none; one field: the seconds so far
+  const char* end_line;
+  const char* total_line;  // one "%9d" field: the count of squares
+  const char* seconds_line;
+  const char* closing_prompt;
+};
+
+inline constexpr std::int64_t progress_period = 10'000;
+
+// No last square: the search runs to its end.
+inline constexpr std::int64_t whole_search = -1;
+
+template <const TypeSearchTexts& texts>
+void print_progress_block(frame::Console& console, std::int64_t running_number,
+                          const Square& square) {
+  console.print(texts.number_line, static_cast<int>(running_number));
+  for (int r = 1; r <= order; ++r) {
+    console.print(texts.row, square.at(r, 1), square.at(r, 2), square.at(r, 3), square.at(r, 4),
+                  square.at(r, 5));
+  }
+  console.print_text(texts.after_block);
+  if constexpr (texts.interim_seconds_line != nullptr) {
+    console.print_seconds(texts.interim_seconds_line);
+  }
+}
+
+// The texts are a template argument so that the compiler checks every format against its
+// arguments. With a last square, the run ends there as if the search had found no more: the
+// beginning of a run, for tests.
+template <class Search, const TypeSearchTexts& texts>
+void run_type_search(frame::Console& console, std::int64_t last_square = whole_search) {
+  console.start_clock();
+  if constexpr (texts.title != nullptr) console.print_text(texts.title);
+  auto sink =
+      frame::search::counting_sink<Square>(console, progress_period, print_progress_block<texts>);
+  if (last_square == whole_search) {
+    frame::search::run(Search(), sink, &console);
+  } else {
+    auto until_last = [&](const Square& square) {
+      const frame::search::Flow flow = sink(square);
+      return sink.count() == last_square ? frame::search::Flow::stop : flow;
+    };
+    frame::search::run(Search(), until_last, &console);
+  }
+  console.print_text(texts.end_line);
+  console.print(texts.total_line, static_cast<int>(sink.count()));
+  console.print_seconds(texts.seconds_line);
+  console.closing_prompt(texts.closing_prompt);
+}
+
+}  // namespace sq5
