@@ -17,7 +17,7 @@ constexpr sq5::TypeSearchTexts texts{
     .number_line = "\n No. %9d\n\n",
     .row = " %3d %3d %3d %3d %3d\n",
     .after_block = "\n",
-    .interim_seconds_line = " %5d  seconds \n",
+    .interim_seconds_line = frame::Format<int>(" %5d  seconds \n"),
     .end_line = "\n ***    5 x 5   A_type   ***   END   *** \n",
     .total_line = "\n        Total = %9d \n\n",
     .seconds_line = "\n %5d  seconds \n",

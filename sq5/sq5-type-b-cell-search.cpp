@@ -2,6 +2,7 @@
 // corner (B type), filling the cells one by one in the order of the B-type step list; every
 // 10,000th square is printed.
 #include <cstdint>
+#include <optional>
 
 #include "frame/console.hpp"
 #include "sq5/cell_search.hpp"
@@ -13,11 +14,11 @@ namespace sq5_type_b_cell_search {
 namespace {
 
 constexpr sq5::TypeSearchTexts texts{
-    .title = nullptr,
+    .title = "",
     .number_line = "\n No. %9d\n\n",
     .row = " %3d %3d %3d %3d %3d\n",
     .after_block = "\n",
-    .interim_seconds_line = nullptr,
+    .interim_seconds_line = std::nullopt,
     .end_line = "\n ***    5 x 5   B_type   ***   END   *** \n",
     .total_line = "\n  found  %9d  magic  squares \n\n",
     .seconds_line = "%d seconds \n",

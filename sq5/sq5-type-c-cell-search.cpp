@@ -2,6 +2,7 @@
 // (C type), one of each pair of mirror images that exchange rows 1 and 5, filling the cells one
 // by one in the order of the C-type step list; every 10,000th square is printed.
 #include <cstdint>
+#include <optional>
 
 #include "frame/console.hpp"
 #include "sq5/cell_search.hpp"
@@ -13,11 +14,11 @@ namespace sq5_type_c_cell_search {
 namespace {
 
 constexpr sq5::TypeSearchTexts texts{
-    .title = nullptr,
+    .title = "",
     .number_line = "\n No. %9d\n\n",
     .row = " %3d %3d %3d %3d %3d \n",
     .after_block = "\n",
-    .interim_seconds_line = nullptr,
+    .interim_seconds_line = std::nullopt,
     .end_line = "\n ***    5 x 5   C_type   ***   END   *** \n",
     .total_line = "\n  found  %9d  magic  squares \n\n",
     .seconds_line = "\n %d seconds \n",

@@ -2,6 +2,7 @@
 // each class of the eight rotations and reflections, filling the cells one by one in the order
 // of the F-type step list; every 10,000th square is printed.
 #include <cstdint>
+#include <optional>
 
 #include "frame/console.hpp"
 #include "sq5/cell_search.hpp"
@@ -17,7 +18,7 @@ constexpr sq5::TypeSearchTexts texts{
     .number_line = "\n No. %9d\n\n",
     .row = " %3d %3d %3d %3d %3d\n",
     .after_block = "\n",
-    .interim_seconds_line = nullptr,
+    .interim_seconds_line = std::nullopt,
     .end_line = "\n ***    5 x 5   F_type   ***   END   *** \n",
     .total_line = "\n found %9d  magic  squares \n\n",
     .seconds_line = "\n %d seconds \n",

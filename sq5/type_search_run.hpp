@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "frame/console.hpp"
 #include "frame/search/counting_sink.hpp"
@@ -13,15 +14,15 @@
 namespace sq5 {
 
 struct TypeSearchTexts {
-  const char* title;                 // nullptr: none
-  const char* number_line;           // one "%9d" field: the running number
-  const char* row;                   // five "%3d" fields: one row of the square
-  const char* after_block;           // closes the square
-  const char* interim_seconds_line;  // nullptr: none; one field: the seconds so far
-  const char* end_line;
-  const char* total_line;  // one "%9d" field: the count of squares
-  const char* seconds_line;
-  const char* closing_prompt;
+  frame::Text title;                                       // empty: none
+  frame::Format<int> number_line;                          // takes the running number
+  frame::Format<int, int, int, int, int> row;              // one row of the square
+  frame::Text after_block;                                 // closes the square
+  std::optional<frame::Format<int>> interim_seconds_line;  // takes the seconds so far
+  frame::Text end_line;
+  frame::Format<int> total_line;  // takes the count of squares
+  frame::Format<int> seconds_line;
+  frame::Text closing_prompt;
 };
 
 inline constexpr std::int64_t progress_period = 10'000;
@@ -38,18 +39,18 @@ void print_progress_block(frame::Console& console, std::int64_t running_number,
                   square.at(r, 5));
   }
   console.print_text(texts.after_block);
-  if constexpr (texts.interim_seconds_line != nullptr) {
-    console.print_seconds(texts.interim_seconds_line);
+  if constexpr (texts.interim_seconds_line.has_value()) {
+    console.print_seconds(*texts.interim_seconds_line);
   }
 }
 
-// The texts are a template argument so that the compiler checks every format against its
-// arguments. With a last square, the run ends there as if the search had found no more: the
+// The texts are a template argument, so that a program without a title or interim seconds line
+// has no test for them in its run. With a last square, the run ends there as if the search had found no more: the
 // beginning of a run, for tests.
 template <class Search, const TypeSearchTexts& texts>
 void run_type_search(frame::Console& console, std::int64_t last_square = whole_search) {
   console.start_clock();
-  if constexpr (texts.title != nullptr) console.print_text(texts.title);
+  if constexpr (!texts.title.empty()) console.print_text(texts.title);
   auto sink =
       frame::search::counting_sink<Square>(console, progress_period, print_progress_block<texts>);
   if (last_square == whole_search) {
