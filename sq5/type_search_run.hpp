@@ -45,8 +45,8 @@ void print_progress_block(frame::Console& console, std::int64_t running_number,
 }
 
 // The texts are a template argument, so that a program without a title or interim seconds line
-// has no test for them in its run. With a last square, the run ends there as if the search had found no more: the
-// beginning of a run, for tests.
+// has no test for them in its run. With a last square, the run ends there as if the search had
+// found no more: the beginning of a run, for tests.
 template <class Search, const TypeSearchTexts& texts>
 void run_type_search(frame::Console& console, std::int64_t last_square = whole_search) {
   console.start_clock();
