@@ -53,6 +53,12 @@ inline void hand_over(const void*) {}
 inline void take_over(const void*) {}
 #endif
 
+// The pipeline keeps its own copies of the stages (with what they capture), made on the thread
+// that builds it and read by every worker. A stage takes this over before it reads anything it
+// captured, so that a worker's first read of a copy is ordered after the copy was made, however
+// long before that was.
+inline const char stages_handed_over = 0;
+
 // Hands over `what` when the scope ends, also when it ends by an exception.
 struct HandOverAtExit {
   explicit HandOverAtExit(const void* handed) : what(handed) {}
@@ -97,6 +103,7 @@ Flow run_items_in_parallel(const S& search, const std::vector<typename S::Item>&
 
   // 1. Items in serial order.
   const auto hand_out = [&](tbb::flow_control& control) -> std::size_t {
+    take_over(&stages_handed_over);
     take_over(&next_item);
     if (next_item == items.size() || stopping.load(std::memory_order_relaxed)) {
       control.stop();
@@ -110,6 +117,7 @@ Flow run_items_in_parallel(const S& search, const std::vector<typename S::Item>&
   };
   // 2. Subtrees in parallel, each on its own copy of the search.
   const auto run_item = [&](std::size_t index) -> std::size_t {
+    take_over(&stages_handed_over);
     take_over(&next_item);
     std::vector<Found>& found = slots[index % tokens];
     take_over(&found);
@@ -126,6 +134,7 @@ Flow run_items_in_parallel(const S& search, const std::vector<typename S::Item>&
   };
   // 3. Commit in order: the sink sees the squares exactly as the serial run reports them.
   const auto commit = [&](std::size_t index) {
+    take_over(&stages_handed_over);
     take_over(&next_item);
     std::vector<Found>& found = slots[index % tokens];
     take_over(&found);
@@ -158,12 +167,12 @@ Flow run_items_in_parallel(const S& search, const std::vector<typename S::Item>&
       for (const auto& slot : slots) take_over(&slot);
     }
   } const after_run{next_item, slots, flow};
-  tbb::parallel_pipeline(
-      tokens,
+  const auto stages =
       tbb::make_filter<void, std::size_t>(tbb::filter_mode::serial_in_order, hand_out) &
-          tbb::make_filter<std::size_t, std::size_t>(tbb::filter_mode::parallel, run_item) &
-          tbb::make_filter<std::size_t, void>(tbb::filter_mode::serial_in_order, commit),
-      context);
+      tbb::make_filter<std::size_t, std::size_t>(tbb::filter_mode::parallel, run_item) &
+      tbb::make_filter<std::size_t, void>(tbb::filter_mode::serial_in_order, commit);
+  hand_over(&stages_handed_over);
+  tbb::parallel_pipeline(tokens, stages, context);
   take_over(&next_item);
   take_over(&flow);
   return flow;
