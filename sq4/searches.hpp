@@ -267,6 +267,38 @@ class TypeBSquares {
   Board<RangeTestedNumbers> board_{RangeTestedNumbers(2, 16)};
 };
 
+// The last steps of the and corner-column searches, the same in both once the corners,
+// column 1 and row 1 stand.
+template <class Sink>
+Flow fill_inner_cells(Board<RangeTestedNumbers>& board, Sink& report) {
+  const Board<RangeTestedNumbers>& s = board;
+  // 4. S(2,2); the main diagonal forces S(3,3).
+  for (int v22 = 2; v22 <= 15; ++v22) {
+    const auto at22 = board.candidate(2, 2, v22);
+    if (!at22) continue;
+    const auto at33 = board.forced(3, 3, 34 - s(1, 1) - s(2, 2) - s(4, 4));
+    if (!at33) continue;
+    // 5. S(2,3); the other diagonal forces S(3,2), column 2 S(4,2), row 4 S(4,3), row 3 S(3,4)
+    //    and row 2 S(2,4). Columns 3 and 4 follow from the corner rule and the rows.
+    for (int v23 = 2; v23 <= 15; ++v23) {
+      const auto at23 = board.candidate(2, 3, v23);
+      if (!at23) continue;
+      const auto at32 = board.forced(3, 2, 34 - s(1, 4) - s(2, 3) - s(4, 1));
+      if (!at32) continue;
+      const auto at42 = board.forced(4, 2, 34 - s(1, 2) - s(2, 2) - s(3, 2));
+      if (!at42) continue;
+      const auto at43 = board.forced(4, 3, 34 - s(4, 1) - s(4, 2) - s(4, 4));
+      if (!at43) continue;
+      const auto at34 = board.forced(3, 4, 34 - s(3, 1) - s(3, 2) - s(3, 3));
+      if (!at34) continue;
+      const int v24 = 34 - s(2, 1) - s(2, 2) - s(2, 3);
+      if (!board.admits(v24)) continue;
+      if (report(board.completed(2, 4, v24)) == Flow::stop) return Flow::stop;
+    }
+  }
+  return Flow::go_on;
+}
+
 // The type: 1 and 16 at the two ends of a diagonal, here 16 top right and 1 bottom left.
 // The reflection in that diagonal is removed by keeping the top-left corner below 9, hence
 // below the bottom-right one.
@@ -313,31 +345,8 @@ class TypeA6Squares {
         if (!at21) continue;
         const auto at31 = board.forced(3, 1, 34 - s(1, 1) - s(2, 1) - s(4, 1));
         if (!at31) continue;
-        // 4. S(2,2); the main diagonal forces S(3,3).
-        for (int v22 = 2; v22 <= 15; ++v22) {
-          const auto at22 = board.candidate(2, 2, v22);
-          if (!at22) continue;
-          const auto at33 = board.forced(3, 3, 34 - s(1, 1) - s(2, 2) - s(4, 4));
-          if (!at33) continue;
-          // 5. S(2,3); the other diagonal forces S(3,2), column 2 S(4,2), row 4 S(4,3), row 3
-          //    S(3,4) and row 2 S(2,4). Columns 3 and 4 follow from the corner rule and the
-          //    rows.
-          for (int v23 = 2; v23 <= 15; ++v23) {
-            const auto at23 = board.candidate(2, 3, v23);
-            if (!at23) continue;
-            const auto at32 = board.forced(3, 2, 34 - s(1, 4) - s(2, 3) - s(4, 1));
-            if (!at32) continue;
-            const auto at42 = board.forced(4, 2, 34 - s(1, 2) - s(2, 2) - s(3, 2));
-            if (!at42) continue;
-            const auto at43 = board.forced(4, 3, 34 - s(4, 1) - s(4, 2) - s(4, 4));
-            if (!at43) continue;
-            const auto at34 = board.forced(3, 4, 34 - s(3, 1) - s(3, 2) - s(3, 3));
-            if (!at34) continue;
-            const int v24 = 34 - s(2, 1) - s(2, 2) - s(2, 3);
-            if (!board.admits(v24)) continue;
-            if (report(board.completed(2, 4, v24)) == Flow::stop) return Flow::stop;
-          }
-        }
+        // 4. and 5.
+        if (fill_inner_cells(board, report) == Flow::stop) return Flow::stop;
       }
     }
     return Flow::go_on;
@@ -393,31 +402,8 @@ class CornerColumnSquares {
       if (!at12) continue;
       const auto at13 = board.forced(1, 3, 34 - s(1, 1) - s(1, 2) - s(1, 4));
       if (!at13) continue;
-      // 4. S(2,2); the main diagonal forces S(3,3).
-      for (int v22 = 2; v22 <= 15; ++v22) {
-        const auto at22 = board.candidate(2, 2, v22);
-        if (!at22) continue;
-        const auto at33 = board.forced(3, 3, 34 - s(1, 1) - s(2, 2) - s(4, 4));
-        if (!at33) continue;
-        // 5. S(2,3); the other diagonal forces S(3,2), column 2 S(4,2), row 4 S(4,3), row 3
-        //    S(3,4) and row 2 S(2,4). Columns 3 and 4 follow from the corner rule and the
-        //    rows.
-        for (int v23 = 2; v23 <= 15; ++v23) {
-          const auto at23 = board.candidate(2, 3, v23);
-          if (!at23) continue;
-          const auto at32 = board.forced(3, 2, 34 - s(1, 4) - s(2, 3) - s(4, 1));
-          if (!at32) continue;
-          const auto at42 = board.forced(4, 2, 34 - s(1, 2) - s(2, 2) - s(3, 2));
-          if (!at42) continue;
-          const auto at43 = board.forced(4, 3, 34 - s(4, 1) - s(4, 2) - s(4, 4));
-          if (!at43) continue;
-          const auto at34 = board.forced(3, 4, 34 - s(3, 1) - s(3, 2) - s(3, 3));
-          if (!at34) continue;
-          const int v24 = 34 - s(2, 1) - s(2, 2) - s(2, 3);
-          if (!board.admits(v24)) continue;
-          if (report(board.completed(2, 4, v24)) == Flow::stop) return Flow::stop;
-        }
-      }
+      // 4. and 5.
+      if (fill_inner_cells(board, report) == Flow::stop) return Flow::stop;
     }
     return Flow::go_on;
   }
