@@ -105,6 +105,50 @@ void Console::print_native(const char* format, ...) {
   write(long_text.data(), static_cast<std::size_t>(length));
 }
 
+bool Console::print_ints(const char* format, std::span<const int> values) {
+  char buffer[512];
+  std::size_t used = 0;
+  std::size_t next_value = 0;
+  for (const char* at = format; *at != '\0'; ++at) {
+    // The longest piece one step adds: a field of at most 99 characters.
+    if (used + 100 > sizeof buffer) return false;
+    if (*at != '%') {
+      buffer[used++] = *at;
+      continue;
+    }
+    ++at;
+    if (*at == '%') {
+      buffer[used++] = '%';
+      continue;
+    }
+    const bool left_aligned = *at == '-';
+    if (left_aligned) ++at;
+    std::size_t width = 0;
+    for (int digits = 0; *at >= '0' && *at <= '9'; ++at, ++digits) {
+      // A leading 0 is the zero-padding flag, and three digits a field wider than handled here.
+      if ((digits == 0 && *at == '0') || digits == 2) return false;
+      width = width * 10 + static_cast<std::size_t>(*at - '0');
+    }
+    if (*at != 'd' || next_value == values.size()) return false;
+    char digits[16];
+    const auto length = static_cast<std::size_t>(
+        std::to_chars(digits, digits + sizeof digits, values[next_value++]).ptr - digits);
+    const std::size_t padding = length < width ? width - length : 0;
+    if (!left_aligned) {
+      std::memset(buffer + used, ' ', padding);
+      used += padding;
+    }
+    std::memcpy(buffer + used, digits, length);
+    used += length;
+    if (left_aligned) {
+      std::memset(buffer + used, ' ', padding);
+      used += padding;
+    }
+  }
+  write(buffer, used);
+  return true;
+}
+
 void Console::print_cells(std::span<const int> values, int width) {
   constexpr std::size_t field_limit = 32;
   const std::size_t field = std::min(static_cast<std::size_t>(width < 0 ? 0 : width), field_limit);

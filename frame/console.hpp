@@ -52,7 +52,12 @@ class Console {
   // text kept in a constant, or here, for a literal written in the call.
   template <class... Args>
   void print(Format<std::type_identity_t<Args>...> format, Args... values) {
-    print_native(native(format.text()).data(), values...);
+    const char* text = native(format.text()).data();
+    if constexpr (sizeof...(Args) > 0 && (std::is_same_v<Args, int> && ...)) {
+      const int ints[] = {values...};
+      if (print_ints(text, ints)) return;
+    }
+    print_native(text, values...);
   }
 
   // Prints a text of the program as it stands (no format fields).
@@ -90,6 +95,10 @@ class Console {
   std::string_view native(Text text);
   // Prints a format already in the output encoding with its values.
   void print_native(const char* format, ...);
+  // The same for a format whose conversions are all "%d", "%<width>d" or "%-<width>d" (and
+  // "%%"), without the C library's general machinery: the rows of a listing are printed
+  // hundreds of thousands of times. False, with nothing printed, for any other format.
+  bool print_ints(const char* format, std::span<const int> values);
   void write(const char* bytes, std::size_t count);
   [[noreturn]] void output_failed(int error);
 

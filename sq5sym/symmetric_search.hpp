@@ -311,6 +311,27 @@ class SymmetricSquares {
            fitting_sum({3, 2}, column_2_excess);
   }
 
+  // The candidates of (2, 3) that leave (2, 4) at least one number for which the cells it forces
+  // could take theirs (as in `completing_row_2`, with the free numbers before (2, 3) is placed).
+  // For each number v of (2, 4), (3, 2) = v + column_2_excess must fit; then (2, 5) and (3, 1)
+  // both move by one as the candidate of (2, 3) does.
+  NumberSet completable_row_2() {
+    const int column_2_excess = magic_constant - at(1, 2) - at(2, 2) - at(5, 2) - pair_sum;
+    // (2, 5) = row_2_rest - (2, 3) - (2, 4).
+    const int row_2_rest = magic_constant - at(2, 1) - at(2, 2);
+    // (3, 1) = column_1_rest - (2, 3) - (2, 4), through (4, 1), the complement of (2, 5).
+    const int column_1_rest =
+        2 * magic_constant - pair_sum - at(1, 1) - 2 * at(2, 1) - at(5, 1) - at(2, 2);
+    NumberSet completable = 0;
+    for (NumberSet fours = free_.numbers() & others_range_ & fitting_sum({3, 2}, column_2_excess);
+         fours != 0; fours &= fours - 1) {
+      const int v = std::countr_zero(fours);
+      completable |= fitting_difference({2, 5}, row_2_rest - v) &
+                     fitting_difference({3, 1}, column_1_rest - v) & ~only(v);
+    }
+    return completable;
+  }
+
   template <class RowDone>
   Flow first_row_stage(RowDone row_done) {
     // 1. (1, 1).
@@ -334,7 +355,7 @@ class SymmetricSquares {
     // 6. (2, 1) to (2, 4), in this nesting order; (2, 4) only where it completes the square.
     return choose({2, 1}, free_.numbers() & others_range_, [&] {
       return choose({2, 2}, free_.numbers() & others_range_, [&] {
-        return choose({2, 3}, free_.numbers() & others_range_, [&] {
+        return choose({2, 3}, free_.numbers() & others_range_ & completable_row_2(), [&] {
           return choose({2, 4}, free_.numbers() & others_range_ & completing_row_2(), [&] {
             // 7. (2, 5), forced by row 2.
             const int forced_25 = magic_constant - at(2, 1) - at(2, 2) - at(2, 3) - at(2, 4);

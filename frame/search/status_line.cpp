@@ -19,10 +19,14 @@ constexpr auto redraw_interval = std::chrono::milliseconds(250);
 
 // 1234567 as "1,234,567".
 std::string with_separators(std::int64_t value) {
-  std::string digits = std::to_string(value);
+  const std::string digits = std::to_string(value);
   const std::size_t first = value < 0 ? 1 : 0;
-  for (std::size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
+  std::string text = digits.substr(0, first);
+  for (std::size_t at = first; at < digits.size(); ++at) {
+    if (at > first && (digits.size() - at) % 3 == 0) text += ',';
+    text += digits[at];
+  }
+  return text;
 }
 
 std::string clock_time(std::int64_t total_seconds) {

@@ -114,6 +114,38 @@ TEST(ConsoleTest, CellsAreRightAlignedLikePrintf) {
   }
 }
 
+// What snprintf makes of a format that is not a literal.
+std::string printf_text(const char* format, int a, int b, int c) {
+  std::string text(512, '\0');
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  const int length = std::snprintf(text.data(), text.size(), format, a, b, c);
+#pragma GCC diagnostic pop
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+// Formats of three numbers as the programs write them, and a few they do not, which must still
+// come out as printf prints them.
+const frame::Format<int, int, int> three_number_formats[] = {
+    " %3d %3d %3d \n", "%d|%-4d|%5d",   "%%%d%% %2d %10d", "%05d %d %+d",
+    "% d %+5d %3.2d",  "%-99d %99d %d", "%100d %d %d",
+};
+
+TEST(ConsoleTest, NumbersArePrintedAsPrintfPrintsThem) {
+  const int values[][3] = {
+      {0, 7, -3}, {42, 999, 1000}, {123456, -2147483647 - 1, 2147483647}, {-1, 25, 5}};
+  for (const auto& format : three_number_formats) {
+    for (const auto& v : values) {
+      const std::string expected = printf_text(format.text().c_str(), v[0], v[1], v[2]);
+      EXPECT_EQ(
+          run_in_memory([&](Console& console) { console.print(format, v[0], v[1], v[2]); }, ""),
+          expected)
+          << format.text().c_str() << " with " << v[0] << ", " << v[1] << ", " << v[2];
+    }
+  }
+}
+
 TEST(EncodingTest, FullWidthFormsBecomeTheirCodePage932Bytes) {
   EXPECT_EQ(frame::encode("Ｎ＝＞　", Encoding::cp932), "\x82\x6D\x81\x81\x81\x84\x81\x40");
   EXPECT_EQ(frame::encode("奇数", Encoding::cp932), "\x8A\xEF\x90\x94");
