@@ -4,6 +4,7 @@
 // five row sets and five column sets with one of twelve orders of the main diagonal, and tests
 // the anti-diagonal. Within a centre every 10,000th square prints the running count.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "frame/console.hpp"
@@ -87,9 +88,8 @@ class CentreLines {
   std::array<std::int64_t, sq5::sets::last_centre + 1> by_centre_{};
 };
 
-}  // namespace
-
-void run(frame::Console& console) {
+template <class Search>
+void run_search(frame::Console& console, const Search& search) {
   console.start_clock();
   // 1. The element table, listed zero-based.
   const sq5::sets::ElementTable table = sq5::sets::make_element_table();
@@ -103,7 +103,7 @@ void run(frame::Console& console) {
 
   // 2. The centres 1 to 13 in turn.
   CentreLines lines(console);
-  frame::search::run(sq5::sets::SetSearch(), lines, &console);
+  frame::search::run(search, lines, &console);
   lines.finish_centre();
 
   // 3. Every centre's count; the centres 14 to 25 repeat 12 to 1.
@@ -116,6 +116,17 @@ void run(frame::Console& console) {
   console.print(texts.total_line, static_cast<int>(total));
   console.print_seconds(texts.seconds_line);
   console.closing_prompt(texts.closing_prompt);
+}
+
+}  // namespace
+
+void run(frame::Console& console) {
+  run_search(console, sq5::sets::SetSearch());
+}
+
+// The run as if the search ended after its first `items` work items.
+void run_until(frame::Console& console, std::size_t items) {
+  run_search(console, frame::search::FirstItems(sq5::sets::SetSearch(), items));
 }
 
 }  // namespace sq5_all_by_centre_sets

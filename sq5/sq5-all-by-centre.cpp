@@ -4,6 +4,7 @@
 // counted too. A square with centre c turns into one with centre 26 - c when every number x is
 // replaced by 26 - x, so the centres 14 to 25 repeat 12 to 1 and are not searched.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "frame/console.hpp"
@@ -41,9 +42,8 @@ struct Counts {
   std::int64_t perfect = 0;
 };
 
-}  // namespace
-
-void run(frame::Console& console) {
+template <class Search>
+void run_search(frame::Console& console, const Search& search) {
   console.start_clock();
   console.print_text(texts.title);
   console.print_text(texts.wait_line);
@@ -56,7 +56,7 @@ void run(frame::Console& console) {
     by_centre[tally.centre].perfect += tally.perfect;
     return frame::search::Flow::go_on;
   };
-  frame::search::run(sq5::CentreSearch(), add, &console);
+  frame::search::run(search, add, &console);
 
   // 2. The centres c and 26 - c share a line; the middle centre 13 stands alone, and counts once
   // in the total.
@@ -78,6 +78,17 @@ void run(frame::Console& console) {
   console.print(texts.total_line, static_cast<int>(all.squares), static_cast<int>(all.perfect));
   console.print_seconds(texts.seconds_line);
   console.closing_prompt(texts.closing_prompt);
+}
+
+}  // namespace
+
+void run(frame::Console& console) {
+  run_search(console, sq5::CentreSearch());
+}
+
+// The run as if the search ended after its first `items` work items.
+void run_until(frame::Console& console, std::size_t items) {
+  run_search(console, frame::search::FirstItems(sq5::CentreSearch(), items));
 }
 
 }  // namespace sq5_all_by_centre
