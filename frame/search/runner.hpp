@@ -90,7 +90,10 @@ Flow run_items_serially(const S& search, const std::vector<typename S::Item>& it
   };
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (state.run(items[i], counted) == Flow::stop) return Flow::stop;
-    if (console != nullptr) status.update(i + 1, squares, *console);
+    if (console != nullptr) {
+      console->check_reader();
+      status.update(i + 1, squares, *console);
+    }
   }
   return Flow::go_on;
 }
@@ -162,7 +165,10 @@ Flow run_items_in_parallel(const S& search, const std::vector<typename S::Item>&
         break;
       }
     }
-    if (console != nullptr && flow == Flow::go_on) status.update(index + 1, squares, *console);
+    if (console != nullptr && flow == Flow::go_on) {
+      console->check_reader();
+      status.update(index + 1, squares, *console);
+    }
   };
 
   // What this thread wrote before the run is seen by every stage; what the stages wrote is seen

@@ -139,8 +139,8 @@ TEST(CentreSearchTest, CentreOneMeetsTheSquaresOfTheFTypeSearch) {
   EXPECT_EQ(perfect, panmagic);
 }
 
-// Every square the cell-by-cell search meets for a centre, one of each class, is magic with
-// that centre, and the items of the centres follow each other in order.
+// The work items run through the centres 1 to 13 in turn, each centre's in the order its
+// search meets them.
 TEST(CentreSearchTest, ItemsRunThroughTheCentresInOrder) {
   const auto items = sq5::CentreSearch().items();
   ASSERT_GT(items.size(), 13U * 1000U);
@@ -148,7 +148,9 @@ TEST(CentreSearchTest, ItemsRunThroughTheCentresInOrder) {
   EXPECT_EQ(items.back().centre, 13);
   for (std::size_t i = 1; i < items.size(); ++i) {
     ASSERT_LE(items[i - 1].centre, items[i].centre);
-    if (items[i - 1].centre == items[i].centre) ASSERT_LT(items[i - 1].corners, items[i].corners);
+    if (items[i - 1].centre == items[i].centre) {
+      ASSERT_LT(items[i - 1].corners, items[i].corners);
+    }
   }
 }
 
