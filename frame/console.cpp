@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 #include <langinfo.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cctype>
@@ -235,6 +236,13 @@ void Console::print_seconds(Format<int> format) {
 
 void Console::flush() {
   if (std::fflush(output_) != 0 || std::ferror(output_) != 0) output_failed(errno);
+}
+
+void Console::check_reader() {
+  const int descriptor = fileno(output_);
+  if (descriptor < 0) return;
+  pollfd output{descriptor, 0, 0};
+  if (poll(&output, 1, 0) == 1 && (output.revents & POLLERR) != 0) output_failed(EPIPE);
 }
 
 void Console::output_failed(int error) {

@@ -90,6 +90,11 @@ class Console {
   // that went away ends the program silently, as it would any Unix tool.
   void flush();
 
+  // Ends the program as a write would when standard output is a pipe whose reader has gone: a
+  // search that prints nothing for minutes calls it now and then, so that it stops with its
+  // reader rather than at its next line.
+  void check_reader();
+
  private:
   // The text in the output encoding, ended by a '\0'.
   std::string_view native(Text text);

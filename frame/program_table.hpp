@@ -12,7 +12,9 @@ class Console;
 struct ProgramEntry {
   std::string_view name;
   void (*run)(Console&);
-  bool long_search = false;  // runs for minutes: tests take only its beginning
+  bool long_search = false;                 // runs for minutes: tests take only its beginning
+  int first_lines = 8;                      // the lines of its beginning
+  std::string_view first_mark = "\n No. ";  // a text in them that shows the search has begun
 };
 
 // In the order the build declares them.

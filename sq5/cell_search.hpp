@@ -249,22 +249,23 @@ constexpr std::uint64_t above(int v) {
 
 // The search of one step list, which must pass `check`. Its work items are the numbers of its
 // first free steps: those of the main routine (the steps up to the first forced step) and
-// `extra_item_steps` more.
+// `extra_item_steps` more (or fewer, when negative). The type cell holds 1, or the number given.
 template <const StepList& list, int extra_item_steps = 0>
 requires(check(list) == ListError::none) class CellSearch {
   static constexpr plan::Plan plan_ = plan::make_plan(list);
 
  public:
   static constexpr int item_steps = plan_.main_routine_free_steps + extra_item_steps;
-  static_assert(item_steps <= plan_.free_count);
+  static_assert(item_steps >= 1 && item_steps <= plan_.free_count);
 
   // The numbers of the first free steps, in list order.
   using Item = std::array<std::int8_t, item_steps>;
   using Found = Square;
 
-  CellSearch() {
+  explicit CellSearch(int type_number = 1)
+      : first_free_(FreeNumbers::from(1, largest_number).without(type_number)) {
     square_.cells.fill(0);
-    square_.cells[index_of(list.type_cell)] = 1;
+    square_.cells[index_of(list.type_cell)] = static_cast<std::int8_t>(type_number);
     only_.fill(~std::uint64_t{0});
   }
 
@@ -279,7 +280,7 @@ requires(check(list) == ListError::none) class CellSearch {
       items.push_back(item);
       return Flow::go_on;
     };
-    state.free_step<0, item_steps>(first_free, collect);
+    state.free_step<0, item_steps>(first_free_, collect);
     return items;
   }
 
@@ -287,14 +288,12 @@ requires(check(list) == ListError::none) class CellSearch {
   Flow run(const Item& item, Sink& sink) {
     for (int k = 0; k < item_steps; ++k) only_[k] = std::uint64_t{1} << item[k];
     auto complete = [&] { return sink(static_cast<const Square&>(square_)); };
-    const Flow flow = free_step<0, plan_.free_count>(first_free, complete);
+    const Flow flow = free_step<0, plan_.free_count>(first_free_, complete);
     only_.fill(~std::uint64_t{0});
     return flow;
   }
 
  private:
-  static constexpr FreeNumbers first_free = FreeNumbers::from(2, largest_number);
-
   template <plan::Action action>
   int rest() const {
     return [&]<std::size_t... k>(std::index_sequence<k...>) {
@@ -400,6 +399,8 @@ requires(check(list) == ListError::none) class CellSearch {
     }
   }
 
+  // The numbers free before the first step: all but the type cell's.
+  FreeNumbers first_free_;
   Square square_;
   // The one candidate of each item step while an item runs; every number otherwise.
   std::array<std::uint64_t, item_steps> only_;

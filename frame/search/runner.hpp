@@ -27,6 +27,17 @@ int worker_count();
 // running, few enough that the squares waiting to be handed on stay small.
 inline constexpr int items_in_flight_per_worker = 4;
 
+// The squares one report stands for on the status line: one, or a tally's count where a search
+// reports only counts (a `squares` member).
+template <class Found>
+std::int64_t squares_in(const Found& found) {
+  if constexpr (requires { found.squares; }) {
+    return static_cast<std::int64_t>(found.squares);
+  } else {
+    return 1;
+  }
+}
+
 namespace detail {
 
 // ThreadSanitizer cannot see the synchronisation inside libtbb, which is not built with it; the
@@ -74,12 +85,15 @@ Flow run_items_serially(const S& search, const std::vector<typename S::Item>& it
   S state = search;
   std::int64_t squares = 0;
   auto counted = [&](const typename S::Found& found) {
-    ++squares;
+    squares += squares_in(found);
     return sink(found);
   };
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (state.run(items[i], counted) == Flow::stop) return Flow::stop;
-    if (console != nullptr) status.update(i + 1, squares, *console);
+    if (console != nullptr) {
+      console->check_reader();
+      status.update(i + 1, squares, *console);
+    }
   }
   return Flow::go_on;
 }
@@ -143,7 +157,7 @@ Flow run_items_in_parallel(const S& search, const std::vector<typename S::Item>&
     const HandOverAtExit flow_handed_on{&flow};
     for (const Found& square : found) {
       if (stopping.load(std::memory_order_relaxed)) break;
-      ++squares;
+      squares += squares_in(square);
       if (sink(square) == Flow::stop) {
         flow = Flow::stop;
         stopping.store(true, std::memory_order_relaxed);
@@ -151,7 +165,10 @@ Flow run_items_in_parallel(const S& search, const std::vector<typename S::Item>&
         break;
       }
     }
-    if (console != nullptr && flow == Flow::go_on) status.update(index + 1, squares, *console);
+    if (console != nullptr && flow == Flow::go_on) {
+      console->check_reader();
+      status.update(index + 1, squares, *console);
+    }
   };
 
   // What this thread wrote before the run is seen by every stage; what the stages wrote is seen

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace frame::search {
@@ -39,5 +41,31 @@ Flow run_serial(const S& search, Sink& sink) {
   }
   return Flow::go_on;
 }
+
+// A search cut after its first `count` work items, as if it had no more: the beginning of a long
+// search that reports only counts, for tests.
+template <Search S>
+class FirstItems {
+ public:
+  using Item = typename S::Item;
+  using Found = typename S::Found;
+
+  FirstItems(S search, std::size_t count) : search_(std::move(search)), count_(count) {}
+
+  std::vector<Item> items() const {
+    std::vector<Item> items = search_.items();
+    if (items.size() > count_) items.resize(count_);
+    return items;
+  }
+
+  template <class Sink>
+  Flow run(const Item& item, Sink& sink) {
+    return search_.run(item, sink);
+  }
+
+ private:
+  S search_;
+  std::size_t count_;
+};
 
 }  // namespace frame::search

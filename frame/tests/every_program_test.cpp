@@ -31,12 +31,13 @@ TEST_P(EveryProgramTest, RunsToItsClosingPromptInBothEncodings) {
   const std::string program = std::string(PROGRAM_DIR) + "/" + std::string(GetParam().name);
   if (GetParam().long_search) {
     // Its first lines, up to its first progress block, and a reader that then goes away.
-    const std::string first_lines = "'" + program + "' | head -n 8";
+    const std::string first_lines =
+        "'" + program + "' | head -n " + std::to_string(GetParam().first_lines);
     const auto utf8 = frame::testing::run_command("LC_ALL=C.UTF-8 " + first_lines, "");
     const auto cp932 = frame::testing::run_command("LC_ALL=C " + first_lines, "");
     EXPECT_EQ(utf8.error, "");
     EXPECT_EQ(cp932.error, "");
-    EXPECT_NE(utf8.output.find("\n No. "), std::string::npos) << utf8.output;
+    EXPECT_NE(utf8.output.find(GetParam().first_mark), std::string::npos) << utf8.output;
     EXPECT_EQ(cp932.output, frame::encode(utf8.output, frame::Encoding::cp932));
     return;
   }

@@ -1,0 +1,304 @@
+// The two counts of all 5 x 5 magic squares by centre: the element table as documented, the
+// perfect test, the cell-by-cell count of centre 1 against the F-type search, the two ways
+// against each other on the squares of one pair of diagonals, and the beginnings of both
+// programs' output.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "frame/console.hpp"
+#include "frame/search/search.hpp"
+#include "frame/testing.hpp"
+#include "sq5/cell_search.hpp"
+#include "sq5/centre_search.hpp"
+#include "sq5/set_search.hpp"
+#include "sq5/type_lists.hpp"
+
+namespace sq5_all_by_centre {
+void run_until(frame::Console&, std::size_t);
+}
+namespace sq5_all_by_centre_sets {
+void run_until(frame::Console&, std::size_t);
+}
+
+namespace {
+
+using frame::search::Flow;
+using frame::testing::class_representative;
+using Rows = frame::testing::Square;
+
+Rows rows_of(const sq5::Square& square) {
+  Rows rows(5);
+  for (int r = 1; r <= 5; ++r) {
+    for (int c = 1; c <= 5; ++c) rows[r - 1].push_back(square.at(r, c));
+  }
+  return rows;
+}
+
+// The square that a row set, a column set and their meeting give, numbers 1 to 25.
+Rows rows_of(const sq5::sets::Lines& lines) {
+  Rows rows(5);
+  for (int i = 0; i < 5; ++i) {
+    for (int j = 0; j < 5; ++j) {
+      const sq5::sets::Mask cell = lines.rows[i] & lines.columns[j];
+      EXPECT_TRUE(cell != 0 && (cell & (cell - 1)) == 0);
+      rows[i].push_back(std::countl_zero(cell) - 7 + 1);
+    }
+  }
+  return rows;
+}
+
+sq5::Square square_of(const std::array<std::array<int, 5>, 5>& rows) {
+  sq5::Square square{};
+  for (int r = 1; r <= 5; ++r) {
+    for (int c = 1; c <= 5; ++c) {
+      square.cells[sq5::index_of({r, c})] = static_cast<std::int8_t>(rows[r - 1][c - 1]);
+    }
+  }
+  return square;
+}
+
+TEST(ElementTableTest, HoldsTheFiveNumberSetsSummingTo60InLexicographicOrder) {
+  const sq5::sets::ElementTable table = sq5::sets::make_element_table();
+  ASSERT_EQ(table.size, 1394);
+  EXPECT_EQ(table.entries[0].numbers, (std::array<int, 5>{0, 1, 12, 23, 24}));
+  EXPECT_EQ(table.entries[1393].numbers, (std::array<int, 5>{10, 11, 12, 13, 14}));
+  // Number v is bit 24 - v: 0 and 1 are the two highest bits of the first mask.
+  EXPECT_EQ(table.entries[0].mask, (1U << 24) | (1U << 23) | (1U << 12) | (1U << 1) | 1U);
+  for (int k = 0; k < table.size; ++k) {
+    const auto& v = table.entries[k].numbers;
+    EXPECT_EQ(v[0] + v[1] + v[2] + v[3] + v[4], 60);
+    EXPECT_TRUE(v[0] < v[1] && v[1] < v[2] && v[2] < v[3] && v[3] < v[4] && v[4] <= 24);
+    if (k > 0) {
+      EXPECT_LT(table.entries[k - 1].numbers, v);
+      EXPECT_GT(table.entries[k - 1].mask, table.entries[k].mask);
+    }
+  }
+}
+
+TEST(PerfectTest, ThePanMagicSquareIsPerfectAndTheFirstFTypeSquareIsNot) {
+  // (i + 2j) and (2i + j) mod 5 take every value along every line and broken diagonal.
+  std::array<std::array<int, 5>, 5> pan{};
+  for (int i = 0; i < 5; ++i) {
+    for (int j = 0; j < 5; ++j) pan[i][j] = 5 * ((i + 2 * j) % 5) + (2 * i + j) % 5 + 1;
+  }
+  ASSERT_TRUE(frame::testing::is_panmagic(rows_of(square_of(pan))));
+  EXPECT_TRUE(sq5::is_perfect(square_of(pan)));
+  const sq5::Square first_f = square_of({{{2, 8, 22, 16, 17},
+                                          {9, 24, 15, 6, 11},
+                                          {19, 10, 1, 14, 21},
+                                          {12, 18, 7, 25, 3},
+                                          {23, 5, 20, 4, 13}}});
+  ASSERT_TRUE(frame::testing::is_magic(rows_of(first_f)));
+  EXPECT_FALSE(sq5::is_perfect(first_f));
+}
+
+// With 1 in the centre the list is the F-type list with (1, 5) and (5, 1) before (2, 2): the
+// same squares, met in another order. Compared over the squares with (1, 1) from 15 up.
+TEST(CentreSearchTest, CentreOneMeetsTheSquaresOfTheFTypeSearch) {
+  constexpr int smallest_corner = 15;
+  using FSearch = sq5::CellSearch<sq5::type_f>;
+  using Cells = sq5::CentreSearch::Cells;
+  std::vector<Rows> by_type;
+  {
+    FSearch search;
+    auto take = [&](const sq5::Square& square) {
+      by_type.push_back(rows_of(square));
+      return Flow::go_on;
+    };
+    for (const auto& item : search.items()) {
+      if (item[0] >= smallest_corner) search.run(item, take);
+    }
+  }
+  std::vector<Rows> by_centre;
+  std::int64_t perfect = 0;
+  {
+    Cells search(1);
+    auto take = [&](const sq5::Square& square) {
+      by_centre.push_back(rows_of(square));
+      if (sq5::is_perfect(square)) ++perfect;
+      return Flow::go_on;
+    };
+    for (const auto& item : search.items()) {
+      if (item[0] >= smallest_corner) search.run(item, take);
+    }
+  }
+  ASSERT_GT(by_type.size(), 1000U);
+  std::sort(by_type.begin(), by_type.end());
+  std::sort(by_centre.begin(), by_centre.end());
+  EXPECT_TRUE(by_centre == by_type);
+  std::int64_t panmagic = 0;
+  for (const Rows& rows : by_type) panmagic += frame::testing::is_panmagic(rows) ? 1 : 0;
+  EXPECT_EQ(perfect, panmagic);
+}
+
+// The work items run through the centres 1 to 13 in turn, each centre's in the order its
+// search meets them.
+TEST(CentreSearchTest, ItemsRunThroughTheCentresInOrder) {
+  const auto items = sq5::CentreSearch().items();
+  ASSERT_GT(items.size(), 13U * 1000U);
+  EXPECT_EQ(items.front().centre, 1);
+  EXPECT_EQ(items.back().centre, 13);
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    ASSERT_LE(items[i - 1].centre, items[i].centre);
+    if (items[i - 1].centre == items[i].centre) {
+      ASSERT_LT(items[i - 1].corners, items[i].corners);
+    }
+  }
+}
+
+sq5::sets::Mask mask_of(const std::vector<long long>& numbers) {
+  sq5::sets::Mask mask = 0;
+  for (const long long v : numbers) mask |= sq5::sets::bit_of(static_cast<int>(v) - 1);
+  return mask;
+}
+
+std::vector<long long> main_diagonal(const Rows& rows) {
+  return {rows[0][0], rows[1][1], rows[2][2], rows[3][3], rows[4][4]};
+}
+std::vector<long long> anti_diagonal(const Rows& rows) {
+  return {rows[0][4], rows[1][3], rows[2][2], rows[3][1], rows[4][0]};
+}
+
+// The classes of squares with centre `centre` whose diagonals are the two sets, as the
+// cell-by-cell search meets them: the items whose corners lie on the two diagonals.
+std::vector<Rows> by_cells(int centre, sq5::sets::Mask first, sq5::sets::Mask second) {
+  using Cells = sq5::CentreSearch::Cells;
+  const sq5::sets::Mask corners = (first | second) & ~sq5::sets::bit_of(centre - 1);
+  Cells search(centre);
+  std::vector<Rows> found;
+  auto take = [&](const sq5::Square& square) {
+    const Rows rows = rows_of(square);
+    const sq5::sets::Mask main = mask_of(main_diagonal(rows));
+    const sq5::sets::Mask anti = mask_of(anti_diagonal(rows));
+    if ((main == first && anti == second) || (main == second && anti == first)) {
+      found.push_back(class_representative(rows));
+    }
+    return Flow::go_on;
+  };
+  for (const auto& item : search.items()) {
+    const bool on_diagonals = std::all_of(item.begin(), item.end(), [&](std::int8_t v) {
+      return (corners & sq5::sets::bit_of(v - 1)) != 0;
+    });
+    if (on_diagonals) search.run(item, take);
+  }
+  return found;
+}
+
+// The same classes as the line sets give them.
+std::vector<Rows> by_sets(int centre, sq5::sets::Mask first, sq5::sets::Mask second) {
+  const sq5::sets::SetSearch search(centre - 1, centre - 1, sq5::sets::DiagonalPair{first, second});
+  std::vector<Rows> found;
+  auto take = [&](const sq5::sets::Lines& lines, const std::array<int, 5>&) {
+    const Rows rows = rows_of(lines);
+    EXPECT_TRUE(frame::testing::holds_each_number_once(rows));
+    EXPECT_TRUE(frame::testing::is_magic(rows));
+    EXPECT_EQ(rows[2][2], centre);
+    found.push_back(class_representative(rows));
+  };
+  for (const auto& item : search.items()) search.each_square(item, take);
+  return found;
+}
+
+// The two ways agree square for square on the squares whose diagonals are those of the first
+// square the cell-by-cell search meets for a centre.
+TEST(TwoWaysTest, AgreeOnTheSquaresOfOnePairOfDiagonals) {
+  for (const int centre : {1, 7, 13}) {
+    sq5::Square first{};
+    auto take_first = [&](const sq5::Square& square) {
+      first = square;
+      return Flow::stop;
+    };
+    frame::search::run_serial(sq5::CentreSearch::Cells(centre), take_first);
+    const Rows rows = rows_of(first);
+    const sq5::sets::Mask main = mask_of(main_diagonal(rows));
+    const sq5::sets::Mask anti = mask_of(anti_diagonal(rows));
+    std::vector<Rows> cells = by_cells(centre, main, anti);
+    std::vector<Rows> sets = by_sets(centre, main, anti);
+    ASSERT_FALSE(cells.empty());
+    std::sort(cells.begin(), cells.end());
+    std::sort(sets.begin(), sets.end());
+    EXPECT_TRUE(std::adjacent_find(sets.begin(), sets.end()) == sets.end()) << centre;
+    EXPECT_EQ(sets.size(), cells.size()) << centre;
+    EXPECT_TRUE(sets == cells) << centre;
+  }
+}
+
+constexpr char closing_prompt[] = "\n Please  input  any  number  and  push  Enter key  \n";
+
+// The program's output up to its count lines, its first items' counts found again square by
+// square, and the lines of the centres not reached.
+TEST(AllByCentreTranscriptTest, PrintsTheCountsOfTheItemsRun) {
+  constexpr std::size_t items = 40;
+  std::int64_t squares = 0;
+  std::int64_t perfect = 0;
+  {
+    sq5::CentreSearch::Cells search(1);
+    auto count = [&](const sq5::Square& square) {
+      const Rows rows = rows_of(square);
+      EXPECT_TRUE(frame::testing::is_magic(rows));
+      ++squares;
+      perfect += frame::testing::is_panmagic(rows) ? 1 : 0;
+      return Flow::go_on;
+    };
+    const auto all = search.items();
+    for (std::size_t i = 0; i < items; ++i) search.run(all[i], count);
+  }
+  ASSERT_GT(squares, 0);
+  std::string expected =
+      "\n   5 x 5  all  magic  squares  \n"
+      "\n   しばらく　お待ち下さい　( 5,611 s ) \n"
+      "\n\n found  5 x 5  all  magic  squares \n\n";
+  char line[100];
+  std::snprintf(line, sizeof line, " center number =  1 , 25   is   %9d  (perfect %4d) \n",
+                static_cast<int>(squares), static_cast<int>(perfect));
+  expected += line;
+  for (int c = 2; c <= 12; ++c) {
+    std::snprintf(line, sizeof line,
+                  " center number = %2d , %2d   is           0  (perfect    0) \n", c, 26 - c);
+    expected += line;
+  }
+  expected += " center number =    13     is           0  (perfect    0) \n";
+  std::snprintf(line, sizeof line, "\n              Total = %9d  (perfect %4d) \n\n",
+                static_cast<int>(2 * squares), static_cast<int>(2 * perfect));
+  expected += line;
+  expected += std::string(" 0 seconds \n\n") + closing_prompt;
+  const auto run = [](frame::Console& console) { sq5_all_by_centre::run_until(console, items); };
+  for (const int threads : {1, 2}) {
+    EXPECT_TRUE(frame::testing::run_in_memory_with_threads(run, threads, "1\n") == expected)
+        << threads << " threads";
+  }
+}
+
+// The elements listed zero-based, the table size, the wait line and, within the first items of
+// centre 1, the first running count of 10,000.
+TEST(AllByCentreSetsTranscriptTest, ListsTheElementsAndPrintsTheFirstRunningCount) {
+  const auto run = [](frame::Console& console) { sq5_all_by_centre_sets::run_until(console, 3); };
+  const std::string output = frame::testing::run_in_memory_with_threads(run, 2, "1\n");
+  const std::string listing_start =
+      " no.    1       0  1 12 23 24\n"
+      " no.    2       0  1 13 22 24\n";
+  EXPECT_EQ(output.substr(0, listing_start.size()), listing_start);
+  const std::string after_listing =
+      " no. 1394      10 11 12 13 14\n"
+      "\n   element  table size =  1394   \n\n"
+      "   Waite  for  3  days, please. \n\n"
+      " center number =  1  is      10000 \n"
+      " center number =  1  is ";
+  const std::size_t at = output.find(after_listing);
+  ASSERT_NE(at, std::string::npos) << output.substr(output.size() - 2000);
+  EXPECT_EQ(output.find(" no. 1394 "), at);
+  // Every centre's line follows, then the total, the seconds line and the closing prompt.
+  EXPECT_NE(output.find("\n center number = 13  is          0 \n\n                 Total = "),
+            std::string::npos);
+  EXPECT_TRUE(output.ends_with(std::string("\n0 seconds \n") + closing_prompt));
+}
+
+}  // namespace
