@@ -127,7 +127,8 @@ Flow keep_exchanges_while(Cells& cells, int x, const std::array<int, N>& partner
 
 template <class Cells, std::size_t N, class Next>
 Flow keep_exchanges(Cells& cells, int x, const std::array<int, N>& partners, Next&& next) {
-  return keep_exchanges_while(cells, x, partners, [] { return true; }, next);
+  return keep_exchanges_while(
+      cells, x, partners, [] { return true; }, next);
 }
 
 // The exchange pass loop: pass 0 leaves the cells as they are, pass t exchanges cell `x` with

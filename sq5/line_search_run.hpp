@@ -39,8 +39,7 @@ inline constexpr std::int64_t squares_per_block = 10'000;
 inline constexpr std::int64_t until_the_end = -1;
 
 template <const LineSearchTexts& texts>
-void print_element_table(frame::Console& console, std::span<const Element> elements,
-                         int with_one) {
+void print_element_table(frame::Console& console, std::span<const Element> elements, int with_one) {
   console.print_text(texts.table_heading);
   const int n = static_cast<int>(elements.size());
   if constexpr (texts.with_one_line.has_value()) console.print(*texts.with_one_line, with_one);
@@ -72,8 +71,8 @@ void run_line_search(frame::Console& console, std::span<const Element> elements,
                      std::int64_t last_square = until_the_end) {
   console.start_clock();
   print_element_table<texts>(console, elements, with_one);
-  auto sink = frame::search::counting_sink<Square>(console, squares_per_block,
-                                                   print_progress_block<texts>);
+  auto sink =
+      frame::search::counting_sink<Square>(console, squares_per_block, print_progress_block<texts>);
   if (last_square == until_the_end) {
     frame::search::run(Search(), sink, &console);
   } else {

@@ -73,8 +73,8 @@ class TypeALineSearch {
   template <class Sink>
   Flow level_3(Sink& sink) {
     // 3. Exchange loop on (2, 1), partners (3, 1), (4, 1), (5, 1).
-    return keep_exchanges(b(), cell_at(2, 1), std::array{cell_at(3, 1), cell_at(4, 1), cell_at(5, 1)},
-                          [&] {
+    return keep_exchanges(b(), cell_at(2, 1),
+                          std::array{cell_at(3, 1), cell_at(4, 1), cell_at(5, 1)}, [&] {
                             // 4. Row-2 set through the number at (2, 1).
                             return each_row_set_through(2, row_2, [&] { return level_5(sink); });
                           });
@@ -221,8 +221,8 @@ class TypeBLineSearch {
   template <class Sink>
   Flow level_3(Sink& sink) {
     // 3. Exchange loop on (1, 1), partners (3, 1), (4, 1), (5, 1).
-    return keep_exchanges(b(), cell_at(1, 1), std::array{cell_at(3, 1), cell_at(4, 1), cell_at(5, 1)},
-                          [&] {
+    return keep_exchanges(b(), cell_at(1, 1),
+                          std::array{cell_at(3, 1), cell_at(4, 1), cell_at(5, 1)}, [&] {
                             // 4. Row-1 set through the number at (1, 1).
                             return each_row_set_through(1, row_1, [&] { return level_5(sink); });
                           });
@@ -385,14 +385,13 @@ class TypeFLineSearch {
         // 5. (1, 2) free, marked used.
         return with_each_free(b(), cell_at(1, 2), [&] {
           // 6. Exchange loop on (1, 1), partners (2, 2), (4, 4), (5, 5).
-          return keep_exchanges(b(), cell_at(1, 1),
-                                std::array{cell_at(2, 2), cell_at(4, 4), cell_at(5, 5)}, [&] {
-                                  // 7. Exchange loop on (1, 3), partners (2, 3), (4, 3); the
-                                  // largest of column 3's set stays at (5, 3).
-                                  return keep_exchanges(b(), cell_at(1, 3),
-                                                        std::array{cell_at(2, 3), cell_at(4, 3)},
-                                                        [&] { return level_8(sink); });
-                                });
+          return keep_exchanges(
+              b(), cell_at(1, 1), std::array{cell_at(2, 2), cell_at(4, 4), cell_at(5, 5)}, [&] {
+                // 7. Exchange loop on (1, 3), partners (2, 3), (4, 3); the
+                // largest of column 3's set stays at (5, 3).
+                return keep_exchanges(b(), cell_at(1, 3), std::array{cell_at(2, 3), cell_at(4, 3)},
+                                      [&] { return level_8(sink); });
+              });
         });
       });
     });

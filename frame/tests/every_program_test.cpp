@@ -30,13 +30,15 @@ class EveryProgramTest : public ::testing::TestWithParam<frame::ProgramEntry> {}
 TEST_P(EveryProgramTest, RunsToItsClosingPromptInBothEncodings) {
   const std::string program = std::string(PROGRAM_DIR) + "/" + std::string(GetParam().name);
   if (GetParam().long_search) {
-    // Its first lines, up to its first progress block, and a reader that then goes away.
-    const std::string first_lines = "'" + program + "' | head -n 8";
+    // Its first lines, up to its first progress block (the line with "No." and the six after
+    // it), and a reader that then goes away.
+    const std::string first_lines =
+        "'" + program + "' | awk '{ print } /No\\./ { block = 1 } block && ++after > 6 { exit }'";
     const auto utf8 = frame::testing::run_command("LC_ALL=C.UTF-8 " + first_lines, "");
     const auto cp932 = frame::testing::run_command("LC_ALL=C " + first_lines, "");
     EXPECT_EQ(utf8.error, "");
     EXPECT_EQ(cp932.error, "");
-    EXPECT_NE(utf8.output.find("\n No. "), std::string::npos) << utf8.output;
+    EXPECT_NE(utf8.output.find("No."), std::string::npos) << utf8.output;
     EXPECT_EQ(cp932.output, frame::encode(utf8.output, frame::Encoding::cp932));
     return;
   }
