@@ -72,12 +72,16 @@ TEST(ElementTableTest, HoldsTheSetsWithOneFirstThenTheOthersInLexicographicOrder
     int sum = 0;
     for (std::size_t i = 0; i < 5; ++i) {
       sum += m[i];
-      if (i > 0) ASSERT_LT(m[i - 1], m[i]) << k;
+      if (i > 0) {
+        ASSERT_LT(m[i - 1], m[i]) << k;
+      }
       ASSERT_TRUE(table[k].holds(m[i]));
     }
     ASSERT_EQ(sum, 65) << k;
     ASSERT_EQ(m[0] == 1, k <= 244) << k;
-    if (k > 1) ASSERT_LT(table[k - 1].members, m) << k;
+    if (k > 1) {
+      ASSERT_LT(table[k - 1].members, m) << k;
+    }
   }
 }
 

@@ -119,10 +119,12 @@ TEST_P(LineSearchTranscriptTest, PrintsTheDocumentedTexts) {
   }
 }
 
+std::string line_search_label(const ::testing::TestParamInfo<LineSearchCase>& info) {
+  return info.param.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, LineSearchTranscriptTest, ::testing::ValuesIn(line_search_cases),
-                         [](const ::testing::TestParamInfo<LineSearchCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         line_search_label);
 
 // --- The pan-magic programs, against their expected files -------------------------------
 
