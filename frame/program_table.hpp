@@ -12,9 +12,11 @@ class Console;
 struct ProgramEntry {
   std::string_view name;
   void (*run)(Console&);
-  bool long_search = false;                 // runs for minutes: tests take only its beginning
-  int first_lines = 8;                      // the lines of its beginning
-  std::string_view first_mark = "\n No. ";  // a text in them that shows the search has begun
+  bool long_search = false;  // runs for minutes: tests take only its beginning
+  // Of a long search: a text (ASCII) of the line that shows it under way, its first progress
+  // line by default, and how many lines after that line its beginning takes.
+  std::string_view first_mark = "10000";
+  int lines_after_mark = 6;
 };
 
 // In the order the build declares them.

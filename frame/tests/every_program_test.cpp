@@ -30,9 +30,12 @@ class EveryProgramTest : public ::testing::TestWithParam<frame::ProgramEntry> {}
 TEST_P(EveryProgramTest, RunsToItsClosingPromptInBothEncodings) {
   const std::string program = std::string(PROGRAM_DIR) + "/" + std::string(GetParam().name);
   if (GetParam().long_search) {
-    // Its first lines, up to its first progress block, and a reader that then goes away.
-    const std::string first_lines =
-        "'" + program + "' | head -n " + std::to_string(GetParam().first_lines);
+    // Its first lines, up to the line that shows the search under way and the lines after it,
+    // then a reader that goes away (and a time limit, should the search never show it).
+    const std::string first_lines = "timeout 300 '" + program + "' | awk -v mark='" +
+                                    std::string(GetParam().first_mark) +
+                                    "' '{ print } index($0, mark) { found = 1 } found && n++ == " +
+                                    std::to_string(GetParam().lines_after_mark) + " { exit }'";
     const auto utf8 = frame::testing::run_command("LC_ALL=C.UTF-8 " + first_lines, "");
     const auto cp932 = frame::testing::run_command("LC_ALL=C " + first_lines, "");
     EXPECT_EQ(utf8.error, "");

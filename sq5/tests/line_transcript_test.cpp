@@ -1,0 +1,178 @@
+// The programs that place whole lines, their whole output: the three type searches in-process,
+// ended after square 12,345 (the element table, the progress block of square 10,000 with the
+// seconds so far, the count as ss = 1 and s = 2345, the end lines, the seconds line and the
+// closing prompt as documented), and the pan-magic programs against their expected transcripts,
+// in-process and as executables, in both encodings. The table rows between the first and the
+// last are elided.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/console.hpp"
+#include "frame/testing.hpp"
+
+namespace sq5_type_a_line_search {
+void run_until(frame::Console&, std::int64_t);
+}
+namespace sq5_type_b_line_search {
+void run_until(frame::Console&, std::int64_t);
+}
+namespace sq5_type_f_line_search {
+void run_until(frame::Console&, std::int64_t);
+}
+namespace sq5_pan_compose {
+void run(frame::Console&);
+}
+namespace sq5_pan_line_search {
+void run(frame::Console&);
+}
+
+namespace {
+
+using frame::Encoding;
+
+using RunUntil = void (*)(frame::Console&, std::int64_t);
+
+const std::string closing_prompt = "\n Please  input  any  number  and  push  Enter key  \n";
+
+struct LineSearchCase {
+  const char* name;
+  RunUntil run_until;
+  std::string expected;
+};
+
+void PrintTo(const LineSearchCase& transcript, std::ostream* out) {
+  *out << transcript.name;
+}
+
+const LineSearchCase line_search_cases[] = {
+    {"A", sq5_type_a_line_search::run_until,
+     "*******  elements  ******\n"
+     "c=  244\n"
+     "n= 1394\n"
+     "    1    2   13   24   25\n"
+     "{...}\n"
+     "   11   12   13   14   15\n"
+     "\n No.    10000 \n"
+     "   1   3  23  20  18\n"
+     "  24  16   5   9  11\n"
+     "  13  15  19   8  10\n"
+     "  25  17  12   7   4\n"
+     "   2  14   6  21  22\n"
+     "\n"
+     "   {seconds} seconds \n"
+     " found  ss= 1   s= 2345  magic  squares \n"
+     "*****  5x5  A-type  ***  end  *****\n"
+     "{seconds} seconds \n" +
+         closing_prompt},
+    {"B", sq5_type_b_line_search::run_until,
+     "******  elements  *******\n"
+     "c=  244\n"
+     "n= 1394\n"
+     "    1    2   13   24   25\n"
+     "{...}\n"
+     "   11   12   13   14   15\n"
+     "No.    10000 \n\n"
+     "   25    9   11   12    8\n"
+     "    1    3   23   21   17\n"
+     "   24   15   16    6    4\n"
+     "   13   18    5    7   22\n"
+     "    2   20   10   19   14\n"
+     "\n   {seconds} seconds \n\n"
+     "\n *****  5 x 5 _ B type  ***  end  *****\n"
+     "\n found  ss= 1   s= 2345  magic squares\n "
+     "{seconds} seconds \n" +
+         closing_prompt},
+    {"F", sq5_type_f_line_search::run_until,
+     "*********  elements  *********\n"
+     "\n"
+     "   1   2  13  24  25\n"
+     "{...}\n"
+     "\n n=  244 \n\n"
+     " No.=    10000\n\n"
+     "  19  10  15   3  18\n"
+     "  14  23   7  17   4\n"
+     "   2  13   1  24  25\n"
+     "   9   8  20  16  12\n"
+     "  21  11  22   5   6\n"
+     "\n"
+     "   {seconds} seconds \n\n"
+     "\n*****  5 x 5   F-type  ***  end  ****** \n\n"
+     "found  ss= 1  s = 2345  magic  squares \n\n"
+     "{seconds} seconds \n\n" +
+         closing_prompt},
+};
+
+class LineSearchTranscriptTest : public ::testing::TestWithParam<LineSearchCase> {};
+
+TEST_P(LineSearchTranscriptTest, PrintsTheDocumentedTexts) {
+  const LineSearchCase& transcript = GetParam();
+  const auto run = [&](frame::Console& console) { transcript.run_until(console, 12'345); };
+  for (const Encoding encoding : {Encoding::utf8, Encoding::cp932}) {
+    const std::string output = frame::testing::run_in_memory(run, "1\n", encoding);
+    EXPECT_TRUE(frame::testing::same_transcript(transcript.expected, output))
+        << (encoding == Encoding::cp932 ? "CP932" : "UTF-8");
+  }
+}
+
+std::string line_search_label(const ::testing::TestParamInfo<LineSearchCase>& info) {
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, LineSearchTranscriptTest, ::testing::ValuesIn(line_search_cases),
+                         line_search_label);
+
+// --- The pan-magic programs, against their expected files -------------------------------
+
+using frame::testing::TranscriptCase;
+
+const std::map<std::string, frame::testing::RunFunction> pan_programs{
+    {"sq5-pan-compose", sq5_pan_compose::run},
+    {"sq5-pan-line-search", sq5_pan_line_search::run},
+};
+
+std::vector<TranscriptCase> pan_cases() {
+  std::vector<TranscriptCase> cases;
+  for (const TranscriptCase& test_case : frame::testing::transcript_cases(GOLDEN_DIR)) {
+    if (pan_programs.count(test_case.program) != 0) cases.push_back(test_case);
+  }
+  return cases;
+}
+
+class PanTranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
+
+TEST_P(PanTranscriptTest, ProgramBodyPrintsTheDocumentedTextsInBothEncodings) {
+  for (const Encoding encoding : {Encoding::utf8, Encoding::cp932}) {
+    frame::testing::check_transcript(GetParam(), pan_programs, encoding);
+  }
+}
+
+TEST_P(PanTranscriptTest, ExecutablePrintsTheDocumentedTextsInTheLocalesEncoding) {
+  const TranscriptCase& test_case = GetParam();
+  const std::string typed = frame::testing::read_file(test_case.input);
+  const std::string expected = frame::testing::read_file(test_case.expected);
+  for (const auto& [locale, encoding] :
+       {std::pair{"C.UTF-8", Encoding::utf8}, std::pair{"C", Encoding::cp932}}) {
+    const auto result = frame::testing::run_process(
+        std::string(PROGRAM_DIR) + "/" + test_case.program, typed, locale);
+    EXPECT_EQ(result.exit_status, 0) << locale;
+    EXPECT_EQ(result.error, "") << locale;
+    EXPECT_TRUE(frame::testing::same_transcript(frame::encode(expected, encoding), result.output))
+        << locale;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, PanTranscriptTest, ::testing::ValuesIn(pan_cases()),
+                         frame::testing::case_label);
+
+TEST(PanGoldenTest, EveryPanProgramHasAnExpectedTranscript) {
+  std::map<std::string, int> cases;
+  for (const TranscriptCase& test_case : pan_cases()) ++cases[test_case.program];
+  for (const auto& program : pan_programs) EXPECT_GT(cases[program.first], 0) << program.first;
+}
+
+}  // namespace
