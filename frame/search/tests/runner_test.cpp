@@ -129,6 +129,10 @@ TEST(StatusLineTest, ShowsItemsSquaresElapsedAndTimeLeft) {
   // Nothing done yet: no end in sight, the rate instead.
   EXPECT_EQ(frame::search::status_text(0, 50, 12000, seconds(4)),
             "0/50 items (0.0%), 12,000 squares, 0:00:04 elapsed, 3,000 squares/s");
+  // Items not counted in advance: the rate all along.
+  EXPECT_EQ(
+      frame::search::status_text(412, frame::search::unknown_item_count, 1234567, seconds(83)),
+      "412 items, 1,234,567 squares, 0:01:23 elapsed, 14,874 squares/s");
 }
 
 TEST(StatusLineTest, NothingIsWrittenWhereThereIsNoTerminal) {
