@@ -3,6 +3,7 @@
 // seconds the two runs took. A long search is taken up to its first progress block.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "frame/console.hpp"
@@ -25,18 +26,24 @@ std::string without_seconds_lines(const std::string& output) {
   return kept;
 }
 
+// The line of a progress block: " No.     10000" or "no.=     10000".
+const std::regex progress_line("(^|\n) ?[Nn]o[.][ =] *[0-9]*0000\n");
+
 class EveryProgramTest : public ::testing::TestWithParam<frame::ProgramEntry> {};
 
 TEST_P(EveryProgramTest, RunsToItsClosingPromptInBothEncodings) {
   const std::string program = std::string(PROGRAM_DIR) + "/" + std::string(GetParam().name);
   if (GetParam().long_search) {
-    // Its first lines, up to its first progress block, and a reader that then goes away.
-    const std::string first_lines = "'" + program + "' | head -n 8";
+    // Its first lines, up to its first progress block (a running number ending in 0000 on a
+    // line of its own) and the square under it, and a reader that then goes away.
+    const std::string first_lines =
+        "'" + program + "' | awk '{ print } /^ ?[Nn]o[.][ =] *[0-9]*0000$/ { block = 1 } " +
+        "block && ++after > 7 { exit }'";
     const auto utf8 = frame::testing::run_command("LC_ALL=C.UTF-8 " + first_lines, "");
     const auto cp932 = frame::testing::run_command("LC_ALL=C " + first_lines, "");
     EXPECT_EQ(utf8.error, "");
     EXPECT_EQ(cp932.error, "");
-    EXPECT_NE(utf8.output.find("\n No. "), std::string::npos) << utf8.output;
+    EXPECT_TRUE(std::regex_search(utf8.output, progress_line)) << utf8.output;
     EXPECT_EQ(cp932.output, frame::encode(utf8.output, frame::Encoding::cp932));
     return;
   }
