@@ -27,7 +27,9 @@ TEST(ElementSetsTest, NinetyEightSetsWithSum111AndSquareSum2701InOrder) {
     EXPECT_EQ(std::inner_product(numbers.begin(), numbers.end(), numbers.begin(), 0), 2701);
     EXPECT_TRUE(std::adjacent_find(numbers.begin(), numbers.end(), std::greater_equal<>()) ==
                 numbers.end());
-    if (n > 0) EXPECT_LT(sets[n - 1].numbers, numbers);
+    if (n > 0) {
+      EXPECT_LT(sets[n - 1].numbers, numbers);
+    }
   }
 }
 

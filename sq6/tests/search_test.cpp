@@ -39,7 +39,9 @@ TEST(CompletionTableTest, HoldsTheFiveNumberSetsOfTwoToThirtySixSummingTo110InOr
     int sum = 0;
     for (const int v : numbers) sum += v;
     EXPECT_EQ(sum, 110) << n;
-    if (n > 0) EXPECT_LT(numbers_of(table[n - 1]), numbers) << n;
+    if (n > 0) {
+      EXPECT_LT(numbers_of(table[n - 1]), numbers) << n;
+    }
   }
 }
 
