@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -187,12 +189,13 @@ class ATypeSearch {
   // main diagonal, 110 less (2,2) to (5,5) with the 1 in (1,1).
   template <class Sink>
   Flow level_20(Sink& sink) {
-    for (int v = 2; v <= largest_number; ++v) {
-      if (!board_.available(v)) continue;
+    const int diagonal = magic_constant - 1 - board_.at(2, 2) - board_.at(3, 3) - board_.at(4, 4);
+    // The numbers not used whose (6,6) is not used either, in increasing order.
+    for (std::uint64_t numbers = board_.candidates({diagonal}, {}); numbers != 0;
+         numbers &= numbers - 1) {
+      const int v = std::countr_zero(numbers);
       board_.place(5, 5, v);
-      const int diagonal = magic_constant - 1 - board_.at(2, 2) - board_.at(3, 3) -
-                           board_.at(4, 4) - board_.at(5, 5);
-      const Flow flow = board_.forced(6, 6, diagonal, [&] { return level_21(sink); });
+      const Flow flow = board_.forced(6, 6, diagonal - v, [&] { return level_21(sink); });
       board_.release(5, 5);
       if (flow == Flow::stop) return Flow::stop;
     }
@@ -247,8 +250,14 @@ class ATypeSearch {
   // row 5 and (6,4), only tested, by row 6. Column 4 then sums to 111 as well.
   template <class Sink>
   Flow level_27(Sink& sink) {
-    for (int v = 2; v <= largest_number; ++v) {
-      if (!board_.available(v)) continue;
+    const int column_3 = board_.column_rest(3, 5) + board_.at(6, 3);
+    const int row_5 = board_.row_rest(5, 3) + board_.at(5, 4);
+    const int row_6 = board_.row_rest(6, 3) + board_.at(6, 4);
+    // The numbers not used whose (6,3), (5,4) and (6,4) are not used either, in increasing
+    // order; the tests below still see that the four are different.
+    for (std::uint64_t numbers = board_.candidates({column_3, row_5}, {row_6 - column_3});
+         numbers != 0; numbers &= numbers - 1) {
+      const int v = std::countr_zero(numbers);
       board_.place(5, 3, v);
       const Flow flow = board_.forced(6, 3, board_.column_rest(3, 6), [&] {
         return board_.forced(5, 4, board_.row_rest(5, 4), [&] {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 
 #include "frame/number_table.hpp"
@@ -47,10 +48,21 @@ class Board {
   // Places a number: it is written to its cell and marked used.
   void place(int r, int c, int v) {
     square_.cells[index(r, c)] = static_cast<std::int8_t>(v);
-    numbers_.take(v);
+    take(v);
   }
   // Releases the number of a cell; the cell keeps it until it is written again.
-  void release(int r, int c) { numbers_.release(at(r, c)); }
+  void release(int r, int c) { give_back(at(r, c)); }
+
+  // The numbers v of 2..36 for which every one of `sums` less v is free, as a bit mask: the
+  // candidates of a cell whose lines force those cells, all tested at once. Each of `moves`
+  // less v, taken negatively, must be free too: bit v is kept when v + move is free.
+  std::uint64_t candidates(std::initializer_list<int> sums,
+                           std::initializer_list<int> moves) const {
+    std::uint64_t mask = free_;
+    for (const int sum : sums) mask &= shifted_down(free_reversed_, 63 - sum);
+    for (const int move : moves) mask &= shifted_down(free_, move);
+    return mask;
+  }
   // Writes a number without marking it, for a forced cell that is only tested.
   void write(int r, int c, int v) { square_.cells[index(r, c)] = static_cast<std::int8_t>(v); }
 
@@ -76,9 +88,11 @@ class Board {
   // Sets the board to a square whose nonzero cells are placed.
   void set(const Square& square) {
     numbers_ = initial_numbers_;
+    free_ = all_free;
+    free_reversed_ = all_free_reversed;
     square_ = square;
     for (const std::int8_t v : square_.cells) {
-      if (v != 0) numbers_.take(v);
+      if (v != 0) take(v);
     }
   }
 
@@ -104,7 +118,7 @@ class Board {
     if (!numbers_.available(v)) return Flow::go_on;
     place(r, c, v);
     const Flow flow = next();
-    numbers_.release(v);
+    give_back(v);
     return flow;
   }
 
@@ -123,9 +137,40 @@ class Board {
  private:
   static constexpr std::size_t index(int r, int c) { return static_cast<std::size_t>(cell(r, c)); }
 
+  static constexpr std::uint64_t all_free =
+      ((std::uint64_t{1} << (largest_number + 1)) - 1) & ~std::uint64_t{1};
+
+  // A mask shifted down by `by` places, or up by -by; everything shifted past either end is gone.
+  static constexpr std::uint64_t shifted_down(std::uint64_t mask, int by) {
+    if (by >= 64 || by <= -64) return 0;
+    return by >= 0 ? mask >> by : mask << -by;
+  }
+  static constexpr std::uint64_t reversed(std::uint64_t mask) {
+    std::uint64_t result = 0;
+    for (int v = 0; v < 64; ++v) {
+      if ((mask >> v) & 1U) result |= std::uint64_t{1} << (63 - v);
+    }
+    return result;
+  }
+  static constexpr std::uint64_t all_free_reversed = reversed(all_free);
+
+  void take(int v) {
+    numbers_.take(v);
+    free_ &= ~bit(v);
+    free_reversed_ &= ~bit(63 - v);
+  }
+  void give_back(int v) {
+    numbers_.release(v);
+    free_ |= bit(v);
+    free_reversed_ |= bit(63 - v);
+  }
+
   Square square_;
   Numbers numbers_;
   Numbers initial_numbers_;
+  // The free numbers as bit masks: bit v, and bit 63 - v, for each free number v.
+  std::uint64_t free_ = all_free;
+  std::uint64_t free_reversed_ = all_free_reversed;
 };
 
 }  // namespace sq6

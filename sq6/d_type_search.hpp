@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -29,10 +30,10 @@ class DTypeSearch {
   template <class Sink>
   Flow run(const Item& item, Sink& sink) {
     board_.set(item);
-    // The ten numbers left for rows 5 and 6 but column 1, in increasing order (level 8).
-    std::size_t count = 0;
+    // The ten numbers left for rows 5 and 6 but column 1 (level 8).
+    remaining_ = 0;
     for (int v = 2; v <= largest_number; ++v) {
-      if (board_.available(v)) remaining_[count++] = static_cast<std::int8_t>(v);
+      if (board_.available(v)) remaining_ |= bit(v);
     }
     return level_9(sink);
   }
@@ -193,12 +194,14 @@ class DTypeSearch {
   // the main diagonal.
   template <class Sink>
   Flow level_20(Sink& sink) {
-    for (const int v : remaining_) {
-      if (!board_.available(v)) continue;
+    const int diagonal =
+        magic_constant - board_.at(1, 1) - board_.at(2, 2) - board_.at(3, 3) - board_.at(4, 4);
+    // The numbers of the remaining list not used whose (6,6) is not used either, in order.
+    for (std::uint64_t numbers = remaining_ & board_.candidates({diagonal}, {}); numbers != 0;
+         numbers &= numbers - 1) {
+      const int v = std::countr_zero(numbers);
       board_.place(5, 5, v);
-      const int diagonal = magic_constant - board_.at(1, 1) - board_.at(2, 2) - board_.at(3, 3) -
-                           board_.at(4, 4) - board_.at(5, 5);
-      const Flow flow = board_.forced(6, 6, diagonal, [&] { return level_21(sink); });
+      const Flow flow = board_.forced(6, 6, diagonal - v, [&] { return level_21(sink); });
       board_.release(5, 5);
       if (flow == Flow::stop) return Flow::stop;
     }
@@ -254,15 +257,22 @@ class DTypeSearch {
   // every row sums to 111). Column 4 then sums to 111 as well.
   template <class Sink>
   Flow level_27(Sink& sink) {
-    for (const int v : remaining_) {
-      if (!board_.available(v)) continue;
+    const int column_3 = board_.column_rest(3, 5) + board_.at(6, 3);
+    const int row_5 = board_.row_rest(5, 3) + board_.at(5, 4);
+    const int row_6 = board_.row_rest(6, 3) + board_.at(6, 4);
+    // The numbers of the remaining list not used whose (6,3), (5,4) and (6,4) are not used
+    // either, in increasing order; the tests below still see that they are different.
+    for (std::uint64_t numbers =
+             remaining_ & board_.candidates({column_3, row_5}, {row_6 - column_3});
+         numbers != 0; numbers &= numbers - 1) {
+      const int v = std::countr_zero(numbers);
       board_.place(5, 3, v);
       const Flow flow = board_.forced(6, 3, board_.column_rest(3, 6), [&] {
-        const int row_5 = board_.row_rest(5, 4);
-        const int row_6 = board_.row_rest(6, 4);
-        if (!board_.available(row_5) || !board_.available(row_6)) return Flow::go_on;
-        board_.write(5, 4, row_5);
-        board_.write(6, 4, row_6);
+        const int row_5_rest = board_.row_rest(5, 4);
+        const int row_6_rest = board_.row_rest(6, 4);
+        if (!board_.available(row_5_rest) || !board_.available(row_6_rest)) return Flow::go_on;
+        board_.write(5, 4, row_5_rest);
+        board_.write(6, 4, row_6_rest);
         return sink(board_.square());
       });
       board_.release(5, 3);
@@ -272,7 +282,7 @@ class DTypeSearch {
   }
 
   Board<MarginedNumbers> board_;
-  std::array<std::int8_t, 10> remaining_{};
+  std::uint64_t remaining_ = 0;  // bit v for each number v of the remaining list
 };
 
 }  // namespace sq6
