@@ -30,10 +30,11 @@ TEST_P(TypeSearchProcessTest, AFullDiskEndsTheSearchWithOneLineAndStatusOne) {
   EXPECT_EQ(result.error.find('\n'), result.error.size() - 1) << result.error;
 }
 
+std::string type_label(const ::testing::TestParamInfo<std::string>& program) {
+  return program.param == "sq6-a-type-search" ? "A" : "D";
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, TypeSearchProcessTest,
-                         ::testing::Values("sq6-a-type-search", "sq6-d-type-search"),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           return info.param == "sq6-a-type-search" ? "A" : "D";
-                         });
+                         ::testing::Values("sq6-a-type-search", "sq6-d-type-search"), type_label);
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST(DTypeSearchTest, FindsItsFirstSquareAndOnlySoundSquares) {
 }
 
 TEST(SquareCounterTest, TheChainIsTheCountInBase10000) {
-  const auto chain = sq6::counter_chain(30'002'000'100'070'009);
+  const auto chain = sq6::counter_chain(30'020'000'100'070'009);
   EXPECT_EQ(chain.s, 9);
   EXPECT_EQ(chain.s2, 7);
   EXPECT_EQ(chain.s3, 1);
