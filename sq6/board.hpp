@@ -53,9 +53,9 @@ class Board {
   // Releases the number of a cell; the cell keeps it until it is written again.
   void release(int r, int c) { give_back(at(r, c)); }
 
-  // The numbers v of 2..36 for which every one of `sums` less v is free, as a bit mask: the
-  // candidates of a cell whose lines force those cells, all tested at once. Each of `moves`
-  // less v, taken negatively, must be free too: bit v is kept when v + move is free.
+  // The free numbers v for which each of `sums` less v is free, and each v + move of `moves`
+  // too, as a bit mask (bit v): the candidates of a cell whose lines force those cells, all
+  // tested at once.
   std::uint64_t candidates(std::initializer_list<int> sums,
                            std::initializer_list<int> moves) const {
     std::uint64_t mask = free_;
@@ -70,8 +70,8 @@ class Board {
     std::swap(square_.cells[index(x.first, x.second)], square_.cells[index(y.first, y.second)]);
   }
 
-  // A completion along row r from column 2, or along column c from row `first_row` (rows in
-  // `rows`), in increasing order.
+  // A completion along row r from column 2, or along column c in the rows `rows`, in
+  // increasing order.
   void place_row(int r, const Completion& completion) {
     for (int k = 0; k < 5; ++k) place(r, k + 2, completion.numbers[static_cast<std::size_t>(k)]);
   }
