@@ -3,8 +3,9 @@
 // seconds the two runs took. A long search is taken up to its first progress block.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "frame/console.hpp"
 #include "frame/program_table.hpp"
@@ -26,8 +27,25 @@ std::string without_seconds_lines(const std::string& output) {
   return kept;
 }
 
-// The line of a progress block: " No.     10000" or "no.=     10000".
-const std::regex progress_line("(^|\n) ?[Nn]o[.][ =] *[0-9]*0000\n");
+// Some line is the running number of a progress block: " No.     10000" or "no.=     10000".
+bool has_progress_line(const std::string& output) {
+  std::size_t start = 0;
+  while (start < output.size()) {
+    std::size_t end = output.find('\n', start);
+    if (end == std::string::npos) end = output.size();
+    std::string_view line(output.data() + start, end - start);
+    start = end + 1;
+    if (line.starts_with(' ')) line.remove_prefix(1);
+    if (!line.starts_with("No. ") && !line.starts_with("no.=")) continue;
+    line.remove_prefix(4);
+    line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+    if (line.size() >= 5 && line.ends_with("0000") &&
+        std::all_of(line.begin(), line.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+      return true;
+    }
+  }
+  return false;
+}
 
 class EveryProgramTest : public ::testing::TestWithParam<frame::ProgramEntry> {};
 
@@ -43,7 +61,7 @@ TEST_P(EveryProgramTest, RunsToItsClosingPromptInBothEncodings) {
     const auto cp932 = frame::testing::run_command("LC_ALL=C " + first_lines, "");
     EXPECT_EQ(utf8.error, "");
     EXPECT_EQ(cp932.error, "");
-    EXPECT_TRUE(std::regex_search(utf8.output, progress_line)) << utf8.output;
+    EXPECT_TRUE(has_progress_line(utf8.output)) << utf8.output;
     EXPECT_EQ(cp932.output, frame::encode(utf8.output, frame::Encoding::cp932));
     return;
   }
