@@ -79,53 +79,64 @@ struct HandOverAtExit {
   const void* what;
 };
 
-template <Search S, class Sink>
-Flow run_items_serially(const S& search, const std::vector<typename S::Item>& items, Sink& sink,
-                        StatusLine& status, Console* console) {
+template <class S, class Items, class Sink>
+Flow run_items_serially(const S& search, Items& items, Sink& sink, StatusLine& status,
+                        Console* console) {
   S state = search;
   std::int64_t squares = 0;
   auto counted = [&](const typename S::Found& found) {
     squares += squares_in(found);
     return sink(found);
   };
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (state.run(items[i], counted) == Flow::stop) return Flow::stop;
+  typename S::Item item{};
+  for (std::size_t done = 0; items.next(item);) {
+    if (state.run(item, counted) == Flow::stop) return Flow::stop;
     if (console != nullptr) {
       console->check_reader();
-      status.update(i + 1, squares, *console);
+      status.update(++done, squares, *console);
     }
   }
   return Flow::go_on;
 }
 
-template <Search S, class Sink>
-Flow run_items_in_parallel(const S& search, const std::vector<typename S::Item>& items, Sink& sink,
-                           StatusLine& status, Console* console, int workers) {
+template <class S, class Items, class Sink>
+Flow run_items_in_parallel(const S& search, Items& items, Sink& sink, StatusLine& status,
+                           Console* console, int workers) {
   using Found = typename S::Found;
+  using Item = typename S::Item;
   const tbb::global_control parallelism(tbb::global_control::max_allowed_parallelism,
                                         static_cast<std::size_t>(workers));
   tbb::task_group_context context;
   std::atomic<bool> stopping{false};
   std::size_t next_item = 0;
+  bool items_ended = false;
   std::int64_t squares = 0;
   Flow flow = Flow::go_on;
-  // What the items in flight found. The stages pass only an item's index: item i has the slot
-  // i mod tokens to itself, since item i + tokens can enter only after item i has been
+  // The items in flight and what they found. The stages pass only an item's index: item i has
+  // the slot i mod tokens to itself, since item i + tokens can enter only after item i has been
   // committed. The slots belong to this function, so nothing is lost when the run stops.
+  struct Slot {
+    Item item{};
+    std::vector<Found> found;
+  };
   const auto tokens = static_cast<std::size_t>(workers * items_in_flight_per_worker);
-  std::vector<std::vector<Found>> slots(tokens);
+  std::vector<Slot> slots(tokens);
 
   // 1. Items in serial order.
   const auto hand_out = [&](tbb::flow_control& control) -> std::size_t {
     take_over(&stages_handed_over);
     take_over(&next_item);
-    if (next_item == items.size() || stopping.load(std::memory_order_relaxed)) {
+    Slot& slot = slots[next_item % tokens];
+    take_over(&slot);
+    if (items_ended || stopping.load(std::memory_order_relaxed) || !items.next(slot.item)) {
+      items_ended = true;
       control.stop();
+      hand_over(&slot);
       hand_over(&next_item);
       return 0;
     }
     const std::size_t index = next_item++;
-    hand_over(&slots[index % tokens]);
+    hand_over(&slot);
     hand_over(&next_item);
     return index;
   };
@@ -133,9 +144,10 @@ Flow run_items_in_parallel(const S& search, const std::vector<typename S::Item>&
   const auto run_item = [&](std::size_t index) -> std::size_t {
     take_over(&stages_handed_over);
     take_over(&next_item);
-    std::vector<Found>& found = slots[index % tokens];
-    take_over(&found);
-    const HandOverAtExit found_handed_on{&found};
+    Slot& slot = slots[index % tokens];
+    take_over(&slot);
+    const HandOverAtExit slot_handed_on{&slot};
+    std::vector<Found>& found = slot.found;
     found.clear();
     if (stopping.load(std::memory_order_relaxed)) return index;
     S state = search;
@@ -143,17 +155,18 @@ Flow run_items_in_parallel(const S& search, const std::vector<typename S::Item>&
       found.push_back(square);
       return stopping.load(std::memory_order_relaxed) ? Flow::stop : Flow::go_on;
     };
-    state.run(items[index], collect);
+    state.run(slot.item, collect);
     return index;
   };
   // 3. Commit in order: the sink sees the squares exactly as the serial run reports them.
   const auto commit = [&](std::size_t index) {
     take_over(&stages_handed_over);
     take_over(&next_item);
-    std::vector<Found>& found = slots[index % tokens];
-    take_over(&found);
+    Slot& slot = slots[index % tokens];
+    take_over(&slot);
     take_over(&flow);
-    const HandOverAtExit found_handed_back{&found};
+    const HandOverAtExit slot_handed_back{&slot};
+    const std::vector<Found>& found = slot.found;
     const HandOverAtExit flow_handed_on{&flow};
     for (const Found& square : found) {
       if (stopping.load(std::memory_order_relaxed)) break;
@@ -176,7 +189,7 @@ Flow run_items_in_parallel(const S& search, const std::vector<typename S::Item>&
   hand_over(&next_item);
   struct TakeOverAfterRun {
     std::size_t& next_item;
-    std::vector<std::vector<Found>>& slots;
+    std::vector<Slot>& slots;
     Flow& flow;
     ~TakeOverAfterRun() {
       take_over(&next_item);
@@ -199,12 +212,23 @@ Flow run_items_in_parallel(const S& search, const std::vector<typename S::Item>&
 
 // The whole search, every square handed to `sink` in the serial order: on this thread when
 // `workers` is 1, otherwise on that many. With a console, a status line shows the progress on
-// a terminal, and a sink that prints (a CountingSink) takes it off before each block.
-template <Search S, class Sink>
-Flow run(const S& search, Sink& sink, Console* console = nullptr,
-         std::optional<int> workers = std::nullopt) {
-  const std::vector<typename S::Item> items = search.items();
-  StatusLine status(items.size());
+// a terminal, and a sink that prints (a CountingSink) takes it off before each block. A
+// streamed search, whose items are not counted in advance, shows its rate instead of the time
+// left.
+template <class S, class Sink>
+requires Search<S> || StreamedSearch<S> Flow run(const S& search, Sink& sink,
+                                                 Console* console = nullptr,
+                                                 std::optional<int> workers = std::nullopt) {
+  auto items = [&] {
+    if constexpr (Search<S>) {
+      return ListedItems<typename S::Item>(search.items());
+    } else {
+      return search.item_stream();
+    }
+  }();
+  std::size_t item_count = unknown_item_count;
+  if constexpr (Search<S>) item_count = items.size();
+  StatusLine status(item_count);
   if constexpr (requires { sink.show_progress_on(&status); }) sink.show_progress_on(&status);
   const int threads = workers.value_or(worker_count());
   const Flow flow =

@@ -32,6 +32,33 @@ concept Search = std::copy_constructible<S> &&
   { search.run(item, sink) } -> std::same_as<Flow>;
 };
 
+// A search with no end in sight lists its work items as it goes: `item_stream()` gives an object
+// whose `next(item)` sets the next item in serial order and returns false when there is none.
+template <class S>
+concept StreamedSearch = std::copy_constructible<S> &&
+    requires(S search, const S& listing, typename S::Item& item,
+             SinkShape<typename S::Found>& sink) {
+  { listing.item_stream().next(item) } -> std::same_as<bool>;
+  { search.run(item, sink) } -> std::same_as<Flow>;
+};
+
+// The items of a listed search one by one, as a streamed search gives them.
+template <class Item>
+class ListedItems {
+ public:
+  explicit ListedItems(std::vector<Item> items) : items_(std::move(items)) {}
+  bool next(Item& item) {
+    if (at_ == items_.size()) return false;
+    item = items_[at_++];
+    return true;
+  }
+  std::size_t size() const { return items_.size(); }
+
+ private:
+  std::vector<Item> items_;
+  std::size_t at_ = 0;
+};
+
 // The whole search on this thread: every item in order, until the sink stops it.
 template <Search S, class Sink>
 Flow run_serial(const S& search, Sink& sink) {

@@ -42,17 +42,23 @@ std::string clock_time(std::int64_t total_seconds) {
 std::string status_text(std::size_t items_done, std::size_t items, std::int64_t squares,
                         steady_clock::duration elapsed) {
   const double elapsed_seconds = std::chrono::duration<double>(elapsed).count();
+  const auto rate = [&] {
+    const double per_second =
+        elapsed_seconds > 0 ? static_cast<double>(squares) / elapsed_seconds : 0;
+    return with_separators(static_cast<std::int64_t>(per_second)) + " squares/s";
+  };
+  const std::string time_taken = with_separators(squares) + " squares, " +
+                                 clock_time(duration_cast<seconds>(elapsed).count()) + " elapsed, ";
+  if (items == unknown_item_count) {
+    return std::to_string(items_done) + " items, " + time_taken + rate();
+  }
   const double fraction =
       items == 0 ? 1.0 : static_cast<double>(items_done) / static_cast<double>(items);
   char percent[16];
   std::snprintf(percent, sizeof percent, "%.1f%%", 100.0 * fraction);
-  std::string text = std::to_string(items_done) + "/" + std::to_string(items) + " items (" +
-                     percent + "), " + with_separators(squares) + " squares, " +
-                     clock_time(duration_cast<seconds>(elapsed).count()) + " elapsed, ";
-  if (items_done == 0 || items_done == items) {
-    const double rate = elapsed_seconds > 0 ? static_cast<double>(squares) / elapsed_seconds : 0;
-    return text + with_separators(static_cast<std::int64_t>(rate)) + " squares/s";
-  }
+  const std::string text = std::to_string(items_done) + "/" + std::to_string(items) + " items (" +
+                           percent + "), " + time_taken;
+  if (items_done == 0 || items_done == items) return text + rate();
   const double left = elapsed_seconds * (1.0 - fraction) / fraction;
   return text + "about " + clock_time(std::llround(left)) + " left";
 }

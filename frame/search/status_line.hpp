@@ -15,8 +15,13 @@ class Console;
 
 namespace frame::search {
 
+// The item count of a search whose items are not counted in advance.
+inline constexpr std::size_t unknown_item_count = SIZE_MAX;
+
 // The line's text, e.g. "412/2016 items (20.4%), 1,234,567 squares, 0:01:23 elapsed, about
 // 0:05:25 left"; before the first item is done, the rate of squares instead of the time left.
+// With an unknown item count, e.g. "412 items, 1,234,567 squares, 0:01:23 elapsed, 14,874
+// squares/s".
 std::string status_text(std::size_t items_done, std::size_t items, std::int64_t squares,
                         std::chrono::steady_clock::duration elapsed);
 

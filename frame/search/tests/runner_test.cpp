@@ -50,6 +50,31 @@ class CountingSearch {
 
 static_assert(frame::search::Search<CountingSearch>);
 
+// The same search with its items streamed one by one, as a search with no end in sight gives
+// them: none is listed before the run.
+class StreamedCountingSearch : public CountingSearch {
+ public:
+  using CountingSearch::CountingSearch;
+
+  class Stream {
+   public:
+    explicit Stream(int items) : items_(items) {}
+    bool next(int& item) {
+      if (next_ == items_) return false;
+      item = next_++;
+      return true;
+    }
+
+   private:
+    int items_;
+    int next_ = 0;
+  };
+
+  Stream item_stream() const { return Stream(static_cast<int>(items().size())); }
+};
+
+static_assert(frame::search::StreamedSearch<StreamedCountingSearch>);
+
 std::vector<std::int64_t> found_with(int workers, std::size_t stop_after = 0,
                                      Flow* flow = nullptr) {
   std::vector<std::int64_t> found;
@@ -66,6 +91,27 @@ TEST(RunnerTest, HandsOnWhatEveryItemFoundInTheSerialOrderWhateverTheWorkers) {
   const auto serial = found_with(1);
   ASSERT_EQ(serial.size(), 1494U);  // 71 full weeks of 0 + 1 + ... + 6, and 0..3 of the next
   for (const int workers : {2, 3, 8}) EXPECT_EQ(found_with(workers), serial) << workers;
+}
+
+TEST(RunnerTest, AStreamedSearchIsHandedOnInTheSerialOrderToo) {
+  const auto serial = found_with(1);
+  for (const int workers : {1, 2, 3}) {
+    std::vector<std::int64_t> found;
+    auto collect = [&](const std::int64_t& value) {
+      found.push_back(value);
+      return found.size() == 1000 ? Flow::stop : Flow::go_on;
+    };
+    EXPECT_EQ(frame::search::run(StreamedCountingSearch(500), collect, nullptr, workers),
+              Flow::stop);
+    EXPECT_EQ(found, std::vector<std::int64_t>(serial.begin(), serial.begin() + 1000)) << workers;
+  }
+  std::size_t all = 0;
+  auto count = [&](const std::int64_t&) {
+    ++all;
+    return Flow::go_on;
+  };
+  EXPECT_EQ(frame::search::run(StreamedCountingSearch(500), count, nullptr, 2), Flow::go_on);
+  EXPECT_EQ(all, serial.size());
 }
 
 TEST(RunnerTest, AStopGivesTheSerialPrefix) {
@@ -129,6 +175,10 @@ TEST(StatusLineTest, ShowsItemsSquaresElapsedAndTimeLeft) {
   // Nothing done yet: no end in sight, the rate instead.
   EXPECT_EQ(frame::search::status_text(0, 50, 12000, seconds(4)),
             "0/50 items (0.0%), 12,000 squares, 0:00:04 elapsed, 3,000 squares/s");
+  // Items not counted in advance: the rate all along.
+  EXPECT_EQ(
+      frame::search::status_text(412, frame::search::unknown_item_count, 1234567, seconds(83)),
+      "412 items, 1,234,567 squares, 0:01:23 elapsed, 14,874 squares/s");
 }
 
 TEST(StatusLineTest, NothingIsWrittenWhereThereIsNoTerminal) {

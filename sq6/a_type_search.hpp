@@ -1,0 +1,279 @@
+// The 6 x 6 A-type search: 1 in the top-left corner, one square of each pair of transposes.
+// Rows 1 to 4 and column 1 come from the element table and the row completion lists; the other
+// cells come from exchanges within the rows and from forced cells, level by level as numbered
+// below. Levels 1 to 8 hand out the work items (the top four rows and column 1); levels 9 to
+// 27 run below each of them.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "sq6/board.hpp"
+#include "sq6/completions.hpp"
+#include "sq6/generator.hpp"
+#include "sq6/square.hpp"
+
+namespace sq6 {
+
+class ATypeSearch {
+ public:
+  using Item = Square;  // rows 1 to 4 and column 1 as level 8 leaves them
+  using Found = Square;
+
+  ATypeSearch() : board_(RangeTestedNumbers()) { board_.place(1, 1, 1); }
+
+  Generator<Item> item_stream() const { return outer_levels(board_); }
+
+  template <class Sink>
+  Flow run(const Item& item, Sink& sink) {
+    board_.set(item);
+    return level_9(sink);
+  }
+
+ private:
+  using Cell = std::pair<int, int>;
+  static constexpr std::array<int, 5> column_1_rows{2, 3, 4, 5, 6};
+
+  static Generator<Item> outer_levels(Board<RangeTestedNumbers> board) {
+    const std::vector<Completion>& elements = completions_of_one();
+    std::vector<Completion> row_2;
+    std::vector<Completion> row_3;
+    std::vector<Completion> row_4;
+    // 1. Row 1: element i for i = 1 to 4738.
+    for (std::size_t i = 0; i + 1 < elements.size(); ++i) {
+      board.place_row(1, elements[i]);
+      // 2. Column 1: element j > i with no number used; j > i keeps one of each pair of
+      // transposes, which exchange the row-1 and column-1 elements.
+      for (std::size_t j = i + 1; j < elements.size(); ++j) {
+        if ((elements[j].numbers_mask & elements[i].numbers_mask) != 0) continue;
+        board.place_column(1, column_1_rows, elements[j]);
+        // 3. Cell (2,1): exchange trial with (3,1), (4,1), (5,1), (6,1); row-2 list.
+        constexpr std::array<Cell, 4> with_2{{{3, 1}, {4, 1}, {5, 1}, {6, 1}}};
+        for (std::size_t t3 = 0; t3 <= with_2.size(); ++t3) {
+          if (t3 > 0) board.exchange({2, 1}, with_2[t3 - 1]);
+          list_completions(magic_constant - board.at(2, 1), used_mask(board), row_2);
+          // 4. Row 2: each entry of its list.
+          for (const Completion& entry_2 : row_2) {
+            board.place_row(2, entry_2);
+            // 5. Cell (3,1): exchange trial with (4,1), (5,1), (6,1); row-3 list.
+            constexpr std::array<Cell, 3> with_3{{{4, 1}, {5, 1}, {6, 1}}};
+            for (std::size_t t5 = 0; t5 <= with_3.size(); ++t5) {
+              if (t5 > 0) board.exchange({3, 1}, with_3[t5 - 1]);
+              list_completions(magic_constant - board.at(3, 1), used_mask(board), row_3);
+              // 6. Row 3: each entry of its list.
+              for (const Completion& entry_3 : row_3) {
+                board.place_row(3, entry_3);
+                // 7. Cell (4,1): exchange trial with (5,1), (6,1); row-4 list.
+                constexpr std::array<Cell, 2> with_4{{{5, 1}, {6, 1}}};
+                for (std::size_t t7 = 0; t7 <= with_4.size(); ++t7) {
+                  if (t7 > 0) board.exchange({4, 1}, with_4[t7 - 1]);
+                  list_completions(magic_constant - board.at(4, 1), used_mask(board), row_4);
+                  // 8. Row 4: each entry of its list.
+                  for (const Completion& entry_4 : row_4) {
+                    board.place_row(4, entry_4);
+                    co_yield board.square();
+                    board.release_row(4);
+                  }
+                  if (t7 > 0) board.exchange({4, 1}, with_4[t7 - 1]);
+                }
+                board.release_row(3);
+              }
+              if (t5 > 0) board.exchange({3, 1}, with_3[t5 - 1]);
+            }
+            board.release_row(2);
+          }
+          if (t3 > 0) board.exchange({2, 1}, with_2[t3 - 1]);
+        }
+        board.release_column(1, column_1_rows);
+      }
+      board.release_row(1);
+    }
+  }
+
+  // The numbers placed on the board, bit v for the number v.
+  static std::uint64_t used_mask(const Board<RangeTestedNumbers>& board) {
+    std::uint64_t used = 0;
+    for (const std::int8_t v : board.square().cells) {
+      if (v != 0) used |= bit(v);
+    }
+    return used;
+  }
+
+  // 9. Cells (5,1), (6,1): unchanged, then exchanged.
+  template <class Sink>
+  Flow level_9(Sink& sink) {
+    return board_.exchange_trial({5, 1}, std::array<Cell, 1>{{{6, 1}}},
+                                 [&] { return level_10(sink); });
+  }
+
+  // 10. Cell (1,6): exchange trial with (1,2), (1,3), (1,4), (1,5).
+  template <class Sink>
+  Flow level_10(Sink& sink) {
+    return board_.exchange_trial({1, 6}, std::array<Cell, 4>{{{1, 2}, {1, 3}, {1, 4}, {1, 5}}},
+                                 [&] { return level_11(sink); });
+  }
+
+  // 11. Cell (2,5): exchange trial with (2,2), (2,3), (2,4), (2,6).
+  template <class Sink>
+  Flow level_11(Sink& sink) {
+    return board_.exchange_trial({2, 5}, std::array<Cell, 4>{{{2, 2}, {2, 3}, {2, 4}, {2, 6}}},
+                                 [&] { return level_12(sink); });
+  }
+
+  // 12. Cell (3,4): exchange trial with (3,2), (3,3), (3,5), (3,6).
+  template <class Sink>
+  Flow level_12(Sink& sink) {
+    return board_.exchange_trial({3, 4}, std::array<Cell, 4>{{{3, 2}, {3, 3}, {3, 5}, {3, 6}}},
+                                 [&] { return level_13(sink); });
+  }
+
+  // 13. Cell (4,3): exchange trial with (4,2), (4,4), (4,5), (4,6); then (5,2) is forced by
+  // the anti-diagonal.
+  template <class Sink>
+  Flow level_13(Sink& sink) {
+    return board_.exchange_trial(
+        {4, 3}, std::array<Cell, 4>{{{4, 2}, {4, 4}, {4, 5}, {4, 6}}}, [&] {
+          const int v = magic_constant - board_.at(1, 6) - board_.at(2, 5) - board_.at(3, 4) -
+                        board_.at(4, 3) - board_.at(6, 1);
+          return board_.forced(5, 2, v, [&] { return level_14(sink); });
+        });
+  }
+
+  // 14. Cell (1,2): exchange trial with (1,3), (1,4), (1,5).
+  template <class Sink>
+  Flow level_14(Sink& sink) {
+    return board_.exchange_trial({1, 2}, std::array<Cell, 3>{{{1, 3}, {1, 4}, {1, 5}}},
+                                 [&] { return level_15(sink); });
+  }
+
+  // 15. Cell (2,2): exchange trial with (2,3), (2,4), (2,6).
+  template <class Sink>
+  Flow level_15(Sink& sink) {
+    return board_.exchange_trial({2, 2}, std::array<Cell, 3>{{{2, 3}, {2, 4}, {2, 6}}},
+                                 [&] { return level_16(sink); });
+  }
+
+  // 16. Cell (3,2): exchange trial with (3,3), (3,5), (3,6).
+  template <class Sink>
+  Flow level_16(Sink& sink) {
+    return board_.exchange_trial({3, 2}, std::array<Cell, 3>{{{3, 3}, {3, 5}, {3, 6}}},
+                                 [&] { return level_17(sink); });
+  }
+
+  // 17. Cell (4,2): exchange trial with (4,4), (4,5), (4,6); then (6,2) is forced by column 2.
+  template <class Sink>
+  Flow level_17(Sink& sink) {
+    return board_.exchange_trial({4, 2}, std::array<Cell, 3>{{{4, 4}, {4, 5}, {4, 6}}}, [&] {
+      return board_.forced(6, 2, board_.column_rest(2, 6), [&] { return level_18(sink); });
+    });
+  }
+
+  // 18. Cell (3,3): exchange trial with (3,5), (3,6).
+  template <class Sink>
+  Flow level_18(Sink& sink) {
+    return board_.exchange_trial({3, 3}, std::array<Cell, 2>{{{3, 5}, {3, 6}}},
+                                 [&] { return level_19(sink); });
+  }
+
+  // 19. Cell (4,4): exchange trial with (4,5), (4,6).
+  template <class Sink>
+  Flow level_19(Sink& sink) {
+    return board_.exchange_trial({4, 4}, std::array<Cell, 2>{{{4, 5}, {4, 6}}},
+                                 [&] { return level_20(sink); });
+  }
+
+  // 20. Cell (5,5): every number not yet used, in increasing order; then (6,6) is forced by the
+  // main diagonal, 110 less (2,2) to (5,5) with the 1 in (1,1).
+  template <class Sink>
+  Flow level_20(Sink& sink) {
+    const int diagonal = magic_constant - 1 - board_.at(2, 2) - board_.at(3, 3) - board_.at(4, 4);
+    // The numbers not used whose (6,6) is not used either, in increasing order.
+    for (std::uint64_t numbers = board_.candidates({diagonal}, {}); numbers != 0;
+         numbers &= numbers - 1) {
+      const int v = std::countr_zero(numbers);
+      board_.place(5, 5, v);
+      const Flow flow = board_.forced(6, 6, diagonal - v, [&] { return level_21(sink); });
+      board_.release(5, 5);
+      if (flow == Flow::stop) return Flow::stop;
+    }
+    return Flow::go_on;
+  }
+
+  // 21. Cell (1,5): exchange trial with (1,3), (1,4).
+  template <class Sink>
+  Flow level_21(Sink& sink) {
+    return board_.exchange_trial({1, 5}, std::array<Cell, 2>{{{1, 3}, {1, 4}}},
+                                 [&] { return level_22(sink); });
+  }
+
+  // 22. Cells (3,5), (3,6): unchanged, then exchanged.
+  template <class Sink>
+  Flow level_22(Sink& sink) {
+    return board_.exchange_trial({3, 5}, std::array<Cell, 1>{{{3, 6}}},
+                                 [&] { return level_23(sink); });
+  }
+
+  // 23. Cells (4,5), (4,6): unchanged, then exchanged; then (6,5) is forced by column 5.
+  template <class Sink>
+  Flow level_23(Sink& sink) {
+    return board_.exchange_trial({4, 5}, std::array<Cell, 1>{{{4, 6}}}, [&] {
+      return board_.forced(6, 5, board_.column_rest(5, 6), [&] { return level_24(sink); });
+    });
+  }
+
+  // 24. Cell (2,6): exchange trial with (2,3), (2,4); then (5,6) is forced by column 6.
+  template <class Sink>
+  Flow level_24(Sink& sink) {
+    return board_.exchange_trial({2, 6}, std::array<Cell, 2>{{{2, 3}, {2, 4}}}, [&] {
+      return board_.forced(5, 6, board_.column_rest(6, 5), [&] { return level_25(sink); });
+    });
+  }
+
+  // 25. Cells (1,3), (1,4): unchanged, then exchanged.
+  template <class Sink>
+  Flow level_25(Sink& sink) {
+    return board_.exchange_trial({1, 3}, std::array<Cell, 1>{{{1, 4}}},
+                                 [&] { return level_26(sink); });
+  }
+
+  // 26. Cells (2,3), (2,4): unchanged, then exchanged.
+  template <class Sink>
+  Flow level_26(Sink& sink) {
+    return board_.exchange_trial({2, 3}, std::array<Cell, 1>{{{2, 4}}},
+                                 [&] { return level_27(sink); });
+  }
+
+  // 27. Cell (5,3): every number of 2..36 not yet used; (6,3) is forced by column 3, (5,4) by
+  // row 5 and (6,4), only tested, by row 6. Column 4 then sums to 111 as well.
+  template <class Sink>
+  Flow level_27(Sink& sink) {
+    const int column_3 = board_.column_rest(3, 5) + board_.at(6, 3);
+    const int row_5 = board_.row_rest(5, 3) + board_.at(5, 4);
+    const int row_6 = board_.row_rest(6, 3) + board_.at(6, 4);
+    // The numbers not used whose (6,3), (5,4) and (6,4) are not used either, in increasing
+    // order; the tests below still see that the four are different.
+    for (std::uint64_t numbers = board_.candidates({column_3, row_5}, {row_6 - column_3});
+         numbers != 0; numbers &= numbers - 1) {
+      const int v = std::countr_zero(numbers);
+      board_.place(5, 3, v);
+      const Flow flow = board_.forced(6, 3, board_.column_rest(3, 6), [&] {
+        return board_.forced(5, 4, board_.row_rest(5, 4), [&] {
+          const int last = board_.row_rest(6, 4);
+          if (!board_.available(last)) return Flow::go_on;
+          board_.write(6, 4, last);
+          return sink(board_.square());
+        });
+      });
+      board_.release(5, 3);
+      if (flow == Flow::stop) return Flow::stop;
+    }
+    return Flow::go_on;
+  }
+
+  Board<RangeTestedNumbers> board_;
+};
+
+}  // namespace sq6

@@ -1,0 +1,47 @@
+// sq6-d-type-search: counts the 6 x 6 magic squares with 1 in row 2, column 1 (D type), every
+// one of them. It lists the completions of the lines through the 1, then fills column 1 and
+// row 2 with two of them, rows 1, 3 and 4 from the sets that complete them, and the rest by
+// exchanges within the rows and forced cells; every 10,000th square is printed. The search has
+// no end in sight.
+#include <cstdint>
+
+#include "frame/console.hpp"
+#include "sq6/d_type_search.hpp"
+#include "sq6/type_search_run.hpp"
+
+namespace sq6_d_type_search {
+
+namespace {
+
+constexpr sq6::TypeSearchTexts texts{
+    .table_heading = "",
+    .table_entry = "no.= %4d    ",
+    .table_shows_the_one = false,
+    .table_number = "%3d",
+    .table_end = "",
+    .progress_line = "no.=%6d0000\n\n",
+    .row = " %2d %2d %2d %2d %2d %2d\n",
+    .after_square = "\n",
+    .progress_seconds_line = "         %d seconds \n\n",
+    .s3_line = "s3=%6d",
+    .s4_line = "s4=%6d",
+    .s5_line = "s5=%6d",
+    .carry_seconds_line = "      %d seconds \n",
+    .counters_line = "s5=%4d s4=%4d s3=%4d s2=%4d s=%4d\n",
+    .end_line = "*****  6x6D -type  ***  end  *****\n",
+    .seconds_line = "%d seconds \n",
+    .closing_prompt = "\n Please  input  any  number  and  push  Enter key  \n",
+};
+
+}  // namespace
+
+void run(frame::Console& console) {
+  sq6::run_type_search<sq6::DTypeSearch, texts>(console);
+}
+
+// The run as if the search ended at square `last_square`.
+void run_until(frame::Console& console, std::int64_t last_square) {
+  sq6::run_type_search<sq6::DTypeSearch, texts>(console, last_square);
+}
+
+}  // namespace sq6_d_type_search
