@@ -35,8 +35,10 @@ constexpr std::int64_t progress_period = 10'000;
 
 }  // namespace
 
-// The run over m11 = first..last (1..32 in the program).
-void run_values(frame::Console& console, int first_m11, int last_m11) {
+// The run over m11 = first..last (1..32 in the program). With a last progress line, the search
+// ends right after it: the beginning of a run, for tests.
+void run_values(frame::Console& console, int first_m11, int last_m11,
+                std::int64_t last_progress_line = 0) {
   console.start_clock();
   console.print_text(texts.title);
   console.flush();
@@ -48,6 +50,7 @@ void run_values(frame::Console& console, int first_m11, int last_m11) {
          n += progress_period) {
       console.print(texts.number_line, static_cast<long long>(n), found.value);
       console.flush();
+      if (n == last_progress_line) return frame::search::Flow::stop;
     }
     count += found.count;
     if (found.closes_value) {

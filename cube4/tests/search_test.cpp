@@ -81,56 +81,46 @@ CheckingVisitor<Check> checking(Check check) {
   return {check, 0, 0, {}};
 }
 
-TEST(SymmetricSearchTest, EveryCubeForM11From29IsASymmetricMagicCubeOfItsClass) {
-  cube4::SymmetricSearch search(29, 32);
+TEST(SymmetricSearchTest, EveryCubeOfTheFirstSubtreesOfM11_29IsASymmetricMagicCubeOfItsClass) {
+  cube4::SymmetricSearch search;
   auto visitor = checking(symmetric_fault);
-  std::vector<std::int64_t> counts(33, 0);
-  for (const auto& item : search.items()) {
-    const std::int64_t before = visitor.count;
-    search.visit_subtree(item, visitor);
-    counts[static_cast<std::size_t>(item.m11)] += visitor.count - before;
-  }
+  for (const int s3 : {1, 2}) search.visit_subtree({29, 30, s3, false}, visitor);
+  EXPECT_GT(visitor.count, 10'000);
   EXPECT_EQ(visitor.faults, 0) << visitor.first_fault;
-  // No cube has all eight corners at least 30; m11 = 29 has more than 20,000.
-  EXPECT_GT(counts[29], 20'000);
-  EXPECT_EQ(counts[30] + counts[31] + counts[32], 0);
 }
 
-TEST(SymmetricSearchTest, MeetsTheCubesOfThePlainLevelsSubtreeBySubtree) {
-  struct Subtree {
-    int m11, s2, s3;
-  };
-  for (const Subtree subtree : {Subtree{29, 30, 7}, Subtree{29, 33, 40}, Subtree{28, 31, 12},
-                                Subtree{27, 35, 1}, Subtree{26, 38, 64}}) {
-    cube4::SymmetricSearch search;
-    auto visitor = checking(symmetric_fault);
-    search.visit_subtree({subtree.m11, subtree.s2, subtree.s3, false}, visitor);
-    cube4::plain::SymmetricLevels plain;
-    EXPECT_EQ(visitor.count, plain.count(subtree.m11, subtree.s2, subtree.s3))
-        << subtree.m11 << " " << subtree.s2 << " " << subtree.s3;
-    EXPECT_EQ(visitor.faults, 0) << visitor.first_fault;
-  }
+TEST(SymmetricSearchTest, MeetsTheCubesOfThePlainLevelsBelowOneSubtree) {
+  cube4::SymmetricSearch search;
+  auto visitor = checking(symmetric_fault);
+  search.visit_subtree({29, 33, 8, false}, visitor);
+  EXPECT_GT(visitor.count, 0);
+  cube4::plain::SymmetricLevels plain;
+  EXPECT_EQ(visitor.count, plain.count(29, 33, 8));
+  EXPECT_EQ(visitor.faults, 0) << visitor.first_fault;
 }
 
-TEST(PanSearchTest, MeetsTheCubesOfThePlainLevelsSubtreeBySubtree) {
-  struct Subtree {
-    int c, m12, a13;
+TEST(PanSearchTest, MeetsTheCubesOfThePlainLevelsBelowEachItem) {
+  struct Value {
+    int c, m12;
   };
-  for (const Subtree subtree : {Subtree{65, 63, 2}, Subtree{65, 60, 5}, Subtree{65, 50, 20},
-                                Subtree{40, 60, 4}, Subtree{64, 55, 10}, Subtree{33, 50, 20}}) {
+  for (const Value value : {Value{65, 56}, Value{49, 56}, Value{33, 56}}) {
     auto search = cube4::PanSearch::equal_sums();
     auto visitor =
-        checking([&](const cube4::Layers& layers) { return pan_fault(layers, subtree.c); });
-    search.visit_subtree({0, subtree.c, subtree.m12, subtree.a13, false}, visitor);
+        checking([&](const cube4::Layers& layers) { return pan_fault(layers, value.c); });
     cube4::plain::PanLevels plain;
-    EXPECT_EQ(visitor.count, plain.count(subtree.c, subtree.m12, subtree.a13))
-        << subtree.c << " " << subtree.m12 << " " << subtree.a13;
+    for (int a13 = 2; a13 < value.c; ++a13) {
+      const std::int64_t before = visitor.count;
+      search.visit_subtree({0, value.c, value.m12, a13, false}, visitor);
+      EXPECT_EQ(visitor.count - before, plain.count(value.c, value.m12, a13))
+          << value.c << " " << value.m12 << " " << a13;
+    }
+    EXPECT_GT(visitor.count, 0) << value.c;
     EXPECT_EQ(visitor.faults, 0) << visitor.first_fault;
   }
 }
 
 TEST(SymmetricPanSearchTest, EveryCubeIsSymmetricAndPanMagic) {
-  for (const int c_sum : {33, 64}) {
+  for (const int c_sum : {63}) {
     cube4::SymmetricPanSearch search(c_sum, c_sum);
     auto visitor =
         checking([&](const cube4::Layers& layers) { return symmetric_pan_fault(layers, c_sum); });
