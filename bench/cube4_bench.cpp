@@ -20,15 +20,14 @@ namespace {
 struct SymmetricSubtree {
   int m11, s2, s3;
 };
-// Below S1, S2, S3: early values hold the most work.
-const std::vector<SymmetricSubtree> symmetric_subtrees = {
-    {8, 20, 30}, {12, 30, 5}, {16, 40, 50}, {20, 25, 33}, {24, 36, 60}};
+// Below S1, S2, S3.
+const std::vector<SymmetricSubtree> symmetric_subtrees = {{29, 33, 8}, {29, 32, 4}, {28, 34, 13}};
 
+// Below C and (4,1,2) = m12, every (4,1,3).
 struct PanSubtree {
-  int c, m12, a13;
+  int c, m12;
 };
-const std::vector<PanSubtree> pan_subtrees = {
-    {65, 20, 30}, {65, 35, 12}, {65, 50, 7}, {49, 20, 30}, {33, 10, 20}};
+const std::vector<PanSubtree> pan_subtrees = {{65, 55}, {65, 56}, {49, 56}, {33, 56}};
 
 void report(benchmark::State& state, std::int64_t cubes) {
   state.counters["cubes"] = static_cast<double>(cubes);
@@ -63,7 +62,10 @@ void pan_filtered(benchmark::State& state) {
   for (auto _ : state) {
     auto search = cube4::PanSearch::equal_sums();
     cube4::CubeCounter counter;
-    for (const auto& t : pan_subtrees) search.visit_subtree({0, t.c, t.m12, t.a13, false}, counter);
+    for (const auto& t : pan_subtrees) {
+      for (int a13 = 2; a13 < t.c; ++a13)
+        search.visit_subtree({0, t.c, t.m12, a13, false}, counter);
+    }
     cubes = counter.count;
   }
   report(state, cubes);
@@ -74,7 +76,9 @@ void pan_plain(benchmark::State& state) {
   for (auto _ : state) {
     cube4::plain::PanLevels plain;
     cubes = 0;
-    for (const auto& t : pan_subtrees) cubes += plain.count(t.c, t.m12, t.a13);
+    for (const auto& t : pan_subtrees) {
+      for (int a13 = 2; a13 < t.c; ++a13) cubes += plain.count(t.c, t.m12, a13);
+    }
   }
   report(state, cubes);
 }
@@ -118,7 +122,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(name, measure)->Unit(benchmark::kSecond)->Iterations(1);
   }
   add_whole("symmetric/m11_28_to_32", cube4::SymmetricSearch(28, 32));
-  add_whole("pan_equal/m12_60_to_64", cube4::PanSearch::equal_sums(60, 64));
+  add_whole("pan_equal/m12_54_to_64", cube4::PanSearch::equal_sums(54, 64));
   add_whole("symmetric_pan/C_33", cube4::SymmetricPanSearch(33, 33));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

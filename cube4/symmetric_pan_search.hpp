@@ -4,7 +4,7 @@
 // T' - (65 - x), which together cover the cube; a complete layer 4 is counted when the cube's
 // pillars all sum to 130. Each chosen cell's candidates are first filtered by bit masks to
 // those whose quadruple, and the quadruples of the cells forced before the next chosen cell,
-// are free.
+// are free; the eight pillars whose numbers are known before (4,3,3) are tested before it.
 #pragma once
 
 #include <array>
@@ -183,8 +183,37 @@ class SymmetricPanSearch {
     }
   }
 
+  // The sum of pillar (row, column) of the cube, from the four layer-4 cells whose quadruples
+  // hold its numbers: its own, the one whose partner it holds, the mirror of the one whose
+  // mirror it holds, and the one whose mirror's partner it holds.
+  int pillar_sum(int row, int column) const {
+    const auto wrap = [](int i) { return (i - 1) % 4 + 1; };
+    const auto class_of = [&](int r, int c) { return (r + c) % 2 == 0 ? c_ : d_; };
+    const int partner_row = wrap(row + 2);
+    const int partner_column = wrap(column + 2);
+    const int source_row = wrap(7 - row);
+    const int source_column = wrap(7 - column);
+    return a_[row][column] + class_of(partner_row, partner_column) -
+           a_[partner_row][partner_column] + complement_sum - a_[5 - row][5 - column] +
+           other(class_of(source_row, source_column)) - complement_sum +
+           a_[source_row][source_column];
+  }
+
+  // The eight pillars whose numbers are known before (4,3,3): those of rows 1, 2 in columns
+  // 3, 4 and of rows 3, 4 in columns 1, 2. A layer 4 on which one of them misses 130 cannot be
+  // completed to a counted cube.
+  bool known_pillars_hold() const {
+    for (int row = 1; row <= 4; ++row) {
+      for (const int column : row <= 2 ? std::array{3, 4} : std::array{1, 2}) {
+        if (pillar_sum(row, column) != magic_constant) return false;
+      }
+    }
+    return true;
+  }
+
   template <class Visit>
   void last(Visit& visit) {
+    if (!known_pillars_hold()) return;
     // (4,3,3) [C], with (4,3,4) [D] of row 3, (4,4,3) [D] of column 3 and (4,4,4) [C] of
     // column 4, larger than (4,1,1).
     const int k34 = magic_constant - a_[3][1] - a_[3][2];
