@@ -1,0 +1,65 @@
+// cube4-pan-unequal-sums: counts the pan-magic 4 x 4 x 4 magic cubes with 1 in (4,1,1) whose
+// partner cells (two steps on in every direction) sum to C in the cells of 1's parity class and
+// to D = 130 - C in the others, for C = 33 to 64, one of each class of the 48 rotations and
+// reflections, with one count line for each C.
+#include <cstdint>
+
+#include "cube4/layers.hpp"
+#include "cube4/pan_search.hpp"
+#include "frame/console.hpp"
+#include "frame/search/runner.hpp"
+
+namespace cube4_pan_unequal_sums {
+
+namespace {
+
+struct Texts {
+  frame::Text warning;
+  frame::Format<long long, int, int, int> count_line;
+  frame::Format<long long> total_line;
+  frame::Format<int> seconds_line;
+  frame::Text closing_prompt;
+};
+
+constexpr Texts texts{
+    .warning = "\n  *****   Waite  for  half  a  day , please   ***** \n",
+    .count_line = "\n  count= %11lld      C=%3d    D=%3d    m11=%2d ",
+    .total_line = "\n\n  Total ( 4 x 4 x 4  pan - magic  cubes ) = %9lld   \n",
+    .seconds_line = "\n   %d seconds \n",
+    .closing_prompt = "\n   Please  input  any  number  and  push  Enter key  \n",
+};
+
+// The number of (4,1,1), shown in every count line.
+constexpr int m11 = 1;
+
+}  // namespace
+
+// The run over C = first..last (33..64 in the program).
+void run_values(frame::Console& console, int first_c, int last_c) {
+  console.start_clock();
+  console.print_text(texts.warning);
+  console.flush();
+  std::int64_t count = 0;
+  std::int64_t total = 0;
+  auto commit = [&](const cube4::ValueCount& found) {
+    count += found.count;
+    if (found.closes_value) {
+      const int c = found.value;
+      console.print(texts.count_line, static_cast<long long>(count), c, 130 - c, m11);
+      console.flush();
+      total += count;
+      count = 0;
+    }
+    return frame::search::Flow::go_on;
+  };
+  frame::search::run(cube4::PanSearch::unequal_sums(first_c, last_c), commit, &console);
+  console.print(texts.total_line, static_cast<long long>(total));
+  console.print_seconds(texts.seconds_line);
+  console.closing_prompt(texts.closing_prompt);
+}
+
+void run(frame::Console& console) {
+  run_values(console, 33, 64);
+}
+
+}  // namespace cube4_pan_unequal_sums

@@ -1,0 +1,74 @@
+// cube4-symmetric-search: counts the symmetric 4 x 4 x 4 magic cubes (a number and its
+// complement 65 less it in mirror cells), one of each class of the 48 rotations and reflections,
+// by the number `m11` of corner (4,1,1), the smallest corner. Layers 4 and 3 are searched cell
+// by cell; every 10,000th cube of an `m11` is announced, every `m11` gets its count line.
+#include <cstdint>
+
+#include "cube4/layers.hpp"
+#include "cube4/symmetric_search.hpp"
+#include "frame/console.hpp"
+#include "frame/search/runner.hpp"
+
+namespace cube4_symmetric_search {
+
+namespace {
+
+struct Texts {
+  frame::Text title;
+  frame::Format<long long, int> number_line;
+  frame::Format<long long, int> count_line;
+  frame::Format<long long> total_line;
+  frame::Format<int> seconds_line;
+  frame::Text closing_prompt;
+};
+
+constexpr Texts texts{
+    .title = "\n  all  4 x 4 x 4  symmetric  magic  cubes  \n",
+    .number_line = "\n No. %11lld    m11= %2d",
+    .count_line = "\n count= %11lld    m11= %2d",
+    .total_line = "\n\n Total= %11lld ",
+    .seconds_line = "\n %d seconds \n",
+    .closing_prompt = "\n Please  input  any  number  and  push  Enter key  \n",
+};
+
+constexpr std::int64_t progress_period = 10'000;
+
+}  // namespace
+
+// The run over m11 = first..last (1..32 in the program). With a last progress line, the search
+// ends right after it: the beginning of a run, for tests.
+void run_values(frame::Console& console, int first_m11, int last_m11,
+                std::int64_t last_progress_line = 0) {
+  console.start_clock();
+  console.print_text(texts.title);
+  console.flush();
+  std::int64_t count = 0;
+  std::int64_t total = 0;
+  auto commit = [&](const cube4::ValueCount& found) {
+    // The numbers of the cubes in between were announced as the serial search met them.
+    for (std::int64_t n = (count / progress_period + 1) * progress_period; n <= count + found.count;
+         n += progress_period) {
+      console.print(texts.number_line, static_cast<long long>(n), found.value);
+      console.flush();
+      if (n == last_progress_line) return frame::search::Flow::stop;
+    }
+    count += found.count;
+    if (found.closes_value) {
+      console.print(texts.count_line, static_cast<long long>(count), found.value);
+      console.flush();
+      total += count;
+      count = 0;
+    }
+    return frame::search::Flow::go_on;
+  };
+  frame::search::run(cube4::SymmetricSearch(first_m11, last_m11), commit, &console);
+  console.print(texts.total_line, static_cast<long long>(total));
+  console.print_seconds(texts.seconds_line);
+  console.closing_prompt(texts.closing_prompt);
+}
+
+void run(frame::Console& console) {
+  run_values(console, 1, 32);
+}
+
+}  // namespace cube4_symmetric_search

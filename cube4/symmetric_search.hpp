@@ -1,0 +1,296 @@
+// The search for the symmetric 4 x 4 x 4 magic cubes: the 32 cells S1..S32 of layers 4 and 3
+// in their numbered order, each number placed with its complement (65 less it), which belongs
+// to the mirror cell. The cubes met, and so the count for each value of S1 (`m11`), are those
+// of the plain nested levels; each chosen cell's candidates are first filtered, all at once by
+// bit masks, to those for which every cell its line rules force before the next chosen cell
+// finds a free number, so the forced cells are tried only where they can pass.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "cube4/free_numbers.hpp"
+#include "cube4/layers.hpp"
+#include "frame/search/search.hpp"
+
+namespace cube4 {
+
+class SymmetricSearch {
+ public:
+  // A work item: S1 = `m11`, S2 and S3. An `m11` without any S2 has one empty item (S2 = 0),
+  // so that its count is still reported.
+  struct Item {
+    int m11;
+    int s2;
+    int s3;
+    bool closes_value;
+  };
+  using Found = ValueCount;
+
+  // The search over m11 = first..last.
+  explicit SymmetricSearch(int first_m11 = 1, int last_m11 = 32)
+      : first_m11_(first_m11), last_m11_(last_m11) {}
+
+  std::vector<Item> items() const {
+    std::vector<Item> listed;
+    for (int m11 = first_m11_; m11 <= last_m11_; ++m11) {
+      // S2 between m11 and its complement keeps m11 the smallest corner.
+      if (m11 + 1 > 64 - m11) {
+        listed.push_back({m11, 0, 0, true});
+        continue;
+      }
+      for (int s2 = m11 + 1; s2 <= 64 - m11; ++s2) {
+        for (int s3 = 1; s3 <= largest; ++s3) listed.push_back({m11, s2, s3, false});
+      }
+      listed.back().closes_value = true;
+    }
+    return listed;
+  }
+
+  template <class Sink>
+  frame::search::Flow run(const Item& item, Sink& sink) {
+    CubeCounter counter;
+    visit_subtree(item, counter);
+    return sink(ValueCount{item.m11, counter.count, item.closes_value});
+  }
+
+  // Every cube below the item, each handed to `visit(search)` while it is complete.
+  template <class Visit>
+  void visit_subtree(const Item& item, Visit& visit) {
+    if (item.s2 == 0) return;
+    s_[1] = item.m11;
+    s_[2] = item.s2;
+    s_[3] = item.s3;
+    if (!free_.free(s_[1])) return;
+    take(s_[1]);
+    if (free_.free(s_[2])) {
+      take(s_[2]);
+      if (free_.free(s_[3])) {
+        take(s_[3]);
+        // S4, pillar (4,4).
+        s_[4] = s_[1] + s_[3] - s_[2];
+        if (free_.free(s_[4])) {
+          take(s_[4]);
+          corners(visit);
+          release(s_[4]);
+        }
+        release(s_[3]);
+      }
+      release(s_[2]);
+    }
+    release(s_[1]);
+  }
+
+  // The numbers of layers 4 and 3 while a cube is complete.
+  Layers layers() const {
+    static constexpr std::array<std::array<int, 3>, 33> where{{
+        {0, 0, 0}, {4, 1, 1}, {4, 4, 4}, {3, 1, 1}, {3, 4, 4}, {4, 1, 4}, {4, 4, 1},
+        {3, 1, 4}, {3, 4, 1}, {4, 1, 2}, {4, 1, 3}, {4, 4, 3}, {4, 4, 2}, {3, 1, 2},
+        {3, 1, 3}, {3, 4, 3}, {3, 4, 2}, {4, 2, 1}, {4, 3, 1}, {4, 3, 4}, {4, 2, 4},
+        {3, 2, 1}, {3, 3, 1}, {3, 3, 4}, {3, 2, 4}, {4, 2, 2}, {4, 3, 2}, {4, 2, 3},
+        {4, 3, 3}, {3, 2, 2}, {3, 2, 3}, {3, 3, 2}, {3, 3, 3},
+    }};
+    Layers result;
+    for (std::size_t i = 1; i < where.size(); ++i) {
+      result.at(where[i][0], where[i][1], where[i][2]) = s_[i];
+    }
+    return result;
+  }
+
+ private:
+  // A number and its complement are placed and removed together.
+  void take(int x) {
+    free_.take(x);
+    free_.take(complement_sum - x);
+  }
+  void release(int x) {
+    free_.release(x);
+    free_.release(complement_sum - x);
+  }
+  // The candidates x of a chosen cell for which `sign` x + k is free. The free numbers are
+  // symmetric (a number is free exactly when its complement is), so k - x is free exactly when
+  // x + 65 - k is.
+  Mask moving_with(int k) const { return free_.free_at(1, k); }
+  Mask moving_against(int k) const { return free_.free_at(1, complement_sum - k); }
+
+  // Places the forced number of S`cell`, runs `below` and removes it; nothing when not free.
+  template <class Below>
+  void forced(int cell, int v, Below&& below) {
+    if (!free_.free(v)) return;
+    s_[cell] = v;
+    take(v);
+    below();
+    release(v);
+  }
+
+  // 1. The corners S5, S6 of layer 4 with S7 and S8 below them: S5 < S6 < 65 - S2, S5 above m11.
+  template <class Visit>
+  void corners(Visit& visit) {
+    const int m11 = s_[1];
+    Mask s5s = free_.mask() & candidates(m11 + 1, 64 - m11);
+    while (s5s != 0) {
+      s_[5] = pop(s5s);
+      take(s_[5]);
+      Mask s6s = free_.mask() & candidates(s_[5] + 1, 64 - s_[2]);
+      while (s6s != 0) {
+        s_[6] = pop(s6s);
+        take(s_[6]);
+        // S7, with S8 on pillar (4,1): S5 + S7 - S6.
+        const int d8 = s_[5] - s_[6];
+        Mask s7s = free_.mask() & moving_with(d8);
+        while (s7s != 0) {
+          s_[7] = pop(s7s);
+          take(s_[7]);
+          forced(8, s_[7] + d8, [&] { outer_edges(visit); });
+          release(s_[7]);
+        }
+        release(s_[6]);
+      }
+      release(s_[5]);
+    }
+  }
+
+  // 2. The edges of rows 1 and 4 of both layers: S9 with S10 (row 1, layer 4), S11 with S12
+  // (row 4, layer 4), S13 with S14 (row 1, layer 3), S15 and S16 (pillars (4,3), (4,2)).
+  template <class Visit>
+  void outer_edges(Visit& visit) {
+    const int k10 = magic_constant - s_[1] - s_[5];
+    Mask s9s = free_.mask() & moving_against(k10);
+    while (s9s != 0) {
+      s_[9] = pop(s9s);
+      take(s_[9]);
+      forced(10, k10 - s_[9], [&] {
+        const int k12 = magic_constant - s_[6] - s_[2];
+        Mask s11s = free_.mask() & moving_against(k12);
+        while (s11s != 0) {
+          s_[11] = pop(s11s);
+          take(s_[11]);
+          forced(12, k12 - s_[11], [&] { layer3_edges(visit); });
+          release(s_[11]);
+        }
+      });
+      release(s_[9]);
+    }
+  }
+
+  template <class Visit>
+  void layer3_edges(Visit& visit) {
+    // S14 = k14 - S13 (row 1 of layer 3), S15 = S13 + d15 (pillar (4,3)),
+    // S16 = S10 + S14 - S12 = k16 - S13 (pillar (4,2)), which must equal row 4 of layer 3:
+    // 130 - S8 - S15 - S4 = k16row - S13, the same for every S13.
+    const int k14 = magic_constant - s_[3] - s_[7];
+    const int d15 = s_[9] - s_[11];
+    const int k16 = s_[10] + k14 - s_[12];
+    const int k16row = magic_constant - s_[8] - s_[4] - d15;
+    if (k16 != k16row) return;
+    Mask s13s = free_.mask() & moving_against(k14) & moving_with(d15) & moving_against(k16);
+    while (s13s != 0) {
+      s_[13] = pop(s13s);
+      take(s_[13]);
+      forced(14, k14 - s_[13], [&] {
+        forced(15, s_[13] + d15, [&] { forced(16, k16 - s_[13], [&] { inner(visit); }); });
+      });
+      release(s_[13]);
+    }
+  }
+
+  // 3. The inner rows, from the numbers still free: S17 with S18 (column 1, layer 4), S19 with
+  // S20 (column 4, layer 4), S21 with S22, S23, S24, S25 with S26, S27, S28, S29 with S30, S31,
+  // S32. Every comparison of two rules for one cell is the same for all candidates of the
+  // chosen cell before it, so it is made once.
+  template <class Visit>
+  void inner(Visit& visit) {
+    const int k18 = magic_constant - s_[1] - s_[6];
+    Mask s17s = free_.mask() & moving_against(k18);
+    while (s17s != 0) {
+      s_[17] = pop(s17s);
+      take(s_[17]);
+      forced(18, k18 - s_[17], [&] {
+        const int k20 = magic_constant - s_[5] - s_[2];
+        Mask s19s = free_.mask() & moving_against(k20);
+        while (s19s != 0) {
+          s_[19] = pop(s19s);
+          take(s_[19]);
+          forced(20, k20 - s_[19], [&] { layer3_columns(visit); });
+          release(s_[19]);
+        }
+      });
+      release(s_[17]);
+    }
+  }
+
+  template <class Visit>
+  void layer3_columns(Visit& visit) {
+    // S22 = k22 - S21 (column 1, layer 3), S23 = S21 + d23 (pillar (3,4)),
+    // S24 = S18 + S22 - S20 = k24 - S21 (pillar (2,4)) against column 4 of layer 3.
+    const int k22 = magic_constant - s_[3] - s_[8];
+    const int d23 = s_[17] - s_[19];
+    const int k24 = s_[18] + k22 - s_[20];
+    if (k24 != magic_constant - s_[7] - s_[4] - d23) return;
+    Mask s21s = free_.mask() & moving_against(k22) & moving_with(d23) & moving_against(k24);
+    while (s21s != 0) {
+      s_[21] = pop(s21s);
+      take(s_[21]);
+      forced(22, k22 - s_[21], [&] {
+        forced(23, s_[21] + d23, [&] { forced(24, k24 - s_[21], [&] { layer4_middle(visit); }); });
+      });
+      release(s_[21]);
+    }
+  }
+
+  template <class Visit>
+  void layer4_middle(Visit& visit) {
+    // S26 = k26 - S25 (column 2), S27 = k27 - S25 (row 2), S28 = S25 + d28 (row 3), which
+    // must equal column 3: 130 - S10 - S27 - S11 = S25 + d28column.
+    const int k26 = magic_constant - s_[9] - s_[12];
+    const int k27 = magic_constant - s_[17] - s_[20];
+    const int d28 = magic_constant - k26 - s_[18] - s_[19];
+    if (d28 != magic_constant - k27 - s_[10] - s_[11]) return;
+    Mask s25s = free_.mask() & moving_against(k26) & moving_against(k27) & moving_with(d28);
+    while (s25s != 0) {
+      s_[25] = pop(s25s);
+      take(s_[25]);
+      forced(26, k26 - s_[25], [&] {
+        forced(27, k27 - s_[25], [&] { forced(28, s_[25] + d28, [&] { layer3_middle(visit); }); });
+      });
+      release(s_[25]);
+    }
+  }
+
+  template <class Visit>
+  void layer3_middle(Visit& visit) {
+    // S30 = k30 - S29 (row 2), S31 = k31 - S29 (column 2) against pillar (3,2):
+    // S27 + S30 - S26; S32 = S29 + d32 (row 3) against column 3 and pillar (3,3).
+    const int k30 = magic_constant - s_[21] - s_[24];
+    const int k31 = magic_constant - s_[13] - s_[16];
+    const int d32 = s_[13] + s_[16] - s_[22] - s_[23];
+    if (k31 != s_[27] + k30 - s_[26]) return;
+    if (d32 != s_[21] + s_[24] - s_[14] - s_[15]) return;
+    if (d32 != s_[25] - s_[28]) return;
+    Mask s29s = free_.mask() & moving_against(k30) & moving_against(k31) & moving_with(d32);
+    while (s29s != 0) {
+      s_[29] = pop(s29s);
+      take(s_[29]);
+      forced(30, k30 - s_[29], [&] {
+        forced(31, k31 - s_[29], [&] { forced(32, s_[29] + d32, [&] { visit(*this); }); });
+      });
+      release(s_[29]);
+    }
+  }
+
+  static int pop(Mask& mask) {
+    const int x = std::countr_zero(mask) + 1;
+    mask &= mask - 1;
+    return x;
+  }
+
+  int first_m11_;
+  int last_m11_;
+  std::array<int, 33> s_{};
+  FreeNumbers free_;
+};
+
+static_assert(frame::search::Search<SymmetricSearch>);
+
+}  // namespace cube4

@@ -1,0 +1,133 @@
+// The cube searches against an independent checker of every cube they meet, and against the
+// plain levels, subtree by subtree: the same count below every item tried.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cube4/pan_search.hpp"
+#include "cube4/plain_searches.hpp"
+#include "cube4/symmetric_pan_search.hpp"
+#include "cube4/symmetric_search.hpp"
+#include "cube4/tests/cube_checker.hpp"
+
+namespace {
+
+using cube4::testing::Cube;
+
+// What is wrong with a cube of the symmetric search, "" when nothing.
+std::string symmetric_fault(const cube4::Layers& layers) {
+  const Cube cube = cube4::testing::symmetric_cube(layers);
+  if (const std::string fault = cube4::testing::magic_fault(cube); !fault.empty()) return fault;
+  if (!cube4::testing::mirror_sums_hold(cube)) return "mirror sums";
+  // One of each class: (4,1,1) the smallest corner, its three neighbours along the edges in
+  // increasing order of row, column and pillar.
+  const int m11 = cube[4][1][1];
+  for (const int l : {1, 4}) {
+    for (const int r : {1, 4}) {
+      for (const int c : {1, 4}) {
+        if ((l != 4 || r != 1 || c != 1) && cube[l][r][c] <= m11) return "corner below m11";
+      }
+    }
+  }
+  if (!(cube[4][1][4] < cube[4][4][1] && cube[4][4][1] < cube[1][1][1])) return "edge order";
+  return "";
+}
+
+std::string pan_fault(const cube4::Layers& layers, int c_sum) {
+  const Cube cube = cube4::testing::pan_cube(layers, c_sum);
+  if (const std::string fault = cube4::testing::magic_fault(cube); !fault.empty()) return fault;
+  if (!cube4::testing::pan_sums_hold(cube, c_sum)) return "partner sums";
+  if (cube[4][1][1] != 1) return "1 not in (4,1,1)";
+  if (!(cube[4][1][2] < cube[4][1][4] && cube[4][2][1] < cube[4][4][1] &&
+        cube[3][1][1] < cube[1][1][1] && cube[4][1][2] < cube[4][2][1] &&
+        cube[4][2][1] < cube[3][1][1])) {
+    return "neighbour order";
+  }
+  return "";
+}
+
+std::string symmetric_pan_fault(const cube4::Layers& layers, int c_sum) {
+  const Cube cube = cube4::testing::pan_cube(layers, c_sum);
+  if (const std::string fault = cube4::testing::magic_fault(cube); !fault.empty()) return fault;
+  if (!cube4::testing::pan_sums_hold(cube, c_sum)) return "partner sums";
+  if (!cube4::testing::mirror_sums_hold(cube)) return "mirror sums";
+  const int a11 = cube[4][1][1];
+  if (!(65 - cube[4][1][4] > a11 && 65 - cube[4][2][2] > cube[4][2][1] &&
+        65 - cube[4][4][1] > a11 && cube[4][4][4] > a11 && cube[4][2][1] > cube[4][1][2])) {
+    return "order";
+  }
+  return "";
+}
+
+// Counts the cubes of a subtree, checking each.
+template <class Check>
+struct CheckingVisitor {
+  Check check;
+  std::int64_t count = 0;
+  std::int64_t faults = 0;
+  std::string first_fault;
+  template <class Search>
+  void operator()(const Search& search) {
+    ++count;
+    const std::string fault = check(search.layers());
+    if (fault.empty()) return;
+    if (faults++ == 0) first_fault = fault;
+  }
+};
+template <class Check>
+CheckingVisitor<Check> checking(Check check) {
+  return {check, 0, 0, {}};
+}
+
+TEST(SymmetricSearchTest, EveryCubeOfTheFirstSubtreesOfM11_29IsASymmetricMagicCubeOfItsClass) {
+  cube4::SymmetricSearch search;
+  auto visitor = checking(symmetric_fault);
+  for (const int s3 : {1, 2}) search.visit_subtree({29, 30, s3, false}, visitor);
+  EXPECT_GT(visitor.count, 10'000);
+  EXPECT_EQ(visitor.faults, 0) << visitor.first_fault;
+}
+
+TEST(SymmetricSearchTest, MeetsTheCubesOfThePlainLevelsBelowOneSubtree) {
+  cube4::SymmetricSearch search;
+  auto visitor = checking(symmetric_fault);
+  search.visit_subtree({29, 33, 8, false}, visitor);
+  EXPECT_GT(visitor.count, 0);
+  cube4::plain::SymmetricLevels plain;
+  EXPECT_EQ(visitor.count, plain.count(29, 33, 8));
+  EXPECT_EQ(visitor.faults, 0) << visitor.first_fault;
+}
+
+TEST(PanSearchTest, MeetsTheCubesOfThePlainLevelsBelowEachItem) {
+  struct Value {
+    int c, m12;
+  };
+  for (const Value value : {Value{65, 56}, Value{49, 56}, Value{33, 56}}) {
+    auto search = cube4::PanSearch::equal_sums();
+    auto visitor =
+        checking([&](const cube4::Layers& layers) { return pan_fault(layers, value.c); });
+    cube4::plain::PanLevels plain;
+    for (int a13 = 2; a13 < value.c; ++a13) {
+      const std::int64_t before = visitor.count;
+      search.visit_subtree({0, value.c, value.m12, a13, false}, visitor);
+      EXPECT_EQ(visitor.count - before, plain.count(value.c, value.m12, a13))
+          << value.c << " " << value.m12 << " " << a13;
+    }
+    EXPECT_GT(visitor.count, 0) << value.c;
+    EXPECT_EQ(visitor.faults, 0) << visitor.first_fault;
+  }
+}
+
+TEST(SymmetricPanSearchTest, EveryCubeIsSymmetricAndPanMagic) {
+  for (const int c_sum : {63}) {
+    cube4::SymmetricPanSearch search(c_sum, c_sum);
+    auto visitor =
+        checking([&](const cube4::Layers& layers) { return symmetric_pan_fault(layers, c_sum); });
+    for (const auto& item : search.items()) search.visit_subtree(item, visitor);
+    EXPECT_GT(visitor.count, 0);
+    EXPECT_EQ(visitor.faults, 0) << visitor.first_fault;
+  }
+}
+
+}  // namespace
