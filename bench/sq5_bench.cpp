@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/squares_per_second.hpp"
 #include "frame/search/runner.hpp"
 #include "sq5/cell_search.hpp"
 #include "sq5/centre_search.hpp"
@@ -18,36 +19,6 @@
 namespace {
 
 using frame::search::Flow;
-
-// Squares met up to `prefix` (0: the whole search), on `workers` threads.
-template <class Search>
-void squares_per_second(benchmark::State& state, std::int64_t prefix, int workers) {
-  std::int64_t squares = 0;
-  for (auto _ : state) {
-    std::int64_t met = 0;
-    auto count = [&](const sq5::Square&) {
-      ++met;
-      return met == prefix ? Flow::stop : Flow::go_on;
-    };
-    frame::search::run(Search(), count, nullptr, workers);
-    squares += met;
-    state.counters["squares"] = static_cast<double>(met);
-  }
-  state.counters["squares_per_second"] =
-      benchmark::Counter(static_cast<double>(squares), benchmark::Counter::kIsRate);
-}
-
-template <class Search>
-void add(const std::string& name, std::int64_t prefix) {
-  const int cores = frame::search::worker_count();
-  for (const int workers : {1, cores}) {
-    benchmark::RegisterBenchmark((name + "/threads:" + std::to_string(workers)).c_str(),
-                                 squares_per_second<Search>, prefix, workers)
-        ->Unit(benchmark::kSecond)
-        ->Iterations(1)
-        ->UseRealTime();
-  }
-}
 
 // A count by centre, squares per second: the tallies of its items added up, on `workers`
 // threads.
@@ -84,21 +55,21 @@ void add_tallied(const std::string& name, const Search& search) {
 
 int main(int argc, char** argv) {
   constexpr std::int64_t prefix = 5'000'000;
-  add<sq5::CellSearch<sq5::type_a>>("A/first_5M", prefix);
-  add<sq5::CellSearch<sq5::type_b>>("B/first_5M", prefix);
-  add<sq5::CellSearch<sq5::type_c>>("C/first_5M", prefix);
-  add<sq5::CellSearch<sq5::type_f>>("F/whole", 0);
+  bench::add_search<sq5::CellSearch<sq5::type_a>>("A/first_5M", prefix);
+  bench::add_search<sq5::CellSearch<sq5::type_b>>("B/first_5M", prefix);
+  bench::add_search<sq5::CellSearch<sq5::type_c>>("C/first_5M", prefix);
+  bench::add_search<sq5::CellSearch<sq5::type_f>>("F/whole", 0);
   // The plain list is one work item: one thread.
   benchmark::RegisterBenchmark("F_plain/first_500k",
-                               squares_per_second<sq5::PlainSteps<sq5::type_f>>, 500'000, 1)
+                               bench::squares_per_second<sq5::PlainSteps<sq5::type_f>>, 500'000, 1)
       ->Unit(benchmark::kSecond)
       ->Iterations(1);
-  benchmark::RegisterBenchmark("F/first_500k", squares_per_second<sq5::CellSearch<sq5::type_f>>,
-                               500'000, 1)
+  benchmark::RegisterBenchmark("F/first_500k",
+                               bench::squares_per_second<sq5::CellSearch<sq5::type_f>>, 500'000, 1)
       ->Unit(benchmark::kSecond)
       ->Iterations(1);
-  benchmark::RegisterBenchmark("F_plain/whole", squares_per_second<sq5::PlainSteps<sq5::type_f>>, 0,
-                               1)
+  benchmark::RegisterBenchmark("F_plain/whole",
+                               bench::squares_per_second<sq5::PlainSteps<sq5::type_f>>, 0, 1)
       ->Unit(benchmark::kSecond)
       ->Iterations(1);
   // All squares with centre 1 (the F-type squares), cell by cell and from line sets.

@@ -7,43 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/squares_per_second.hpp"
 #include "frame/search/runner.hpp"
 #include "sq5/pan.hpp"
 #include "sq5/type_line_searches.hpp"
 
 namespace {
-
-using frame::search::Flow;
-
-// Squares met up to `prefix`, on `workers` threads.
-template <class Search>
-void squares_per_second(benchmark::State& state, std::int64_t prefix, int workers) {
-  std::int64_t squares = 0;
-  for (auto _ : state) {
-    std::int64_t met = 0;
-    auto count = [&](const sq5::Square&) {
-      ++met;
-      return met == prefix ? Flow::stop : Flow::go_on;
-    };
-    frame::search::run(Search(), count, nullptr, workers);
-    squares += met;
-    state.counters["squares"] = static_cast<double>(met);
-  }
-  state.counters["squares_per_second"] =
-      benchmark::Counter(static_cast<double>(squares), benchmark::Counter::kIsRate);
-}
-
-template <class Search>
-void add(const std::string& name, std::int64_t prefix) {
-  const int cores = frame::search::worker_count();
-  for (const int workers : {1, cores}) {
-    benchmark::RegisterBenchmark((name + "/threads:" + std::to_string(workers)).c_str(),
-                                 squares_per_second<Search>, prefix, workers)
-        ->Unit(benchmark::kSecond)
-        ->Iterations(1)
-        ->UseRealTime();
-  }
-}
 
 void pan_line_search(benchmark::State& state) {
   std::int64_t squares = 0;
@@ -61,9 +30,9 @@ void pan_line_search(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   constexpr std::int64_t prefix = 2'000'000;
-  add<sq5::TypeALineSearch>("A_lines/first_2M", prefix);
-  add<sq5::TypeBLineSearch>("B_lines/first_2M", prefix);
-  add<sq5::TypeFLineSearch>("F_lines/first_2M", prefix);
+  bench::add_search<sq5::TypeALineSearch>("A_lines/first_2M", prefix);
+  bench::add_search<sq5::TypeBLineSearch>("B_lines/first_2M", prefix);
+  bench::add_search<sq5::TypeFLineSearch>("F_lines/first_2M", prefix);
   benchmark::RegisterBenchmark("pan_lines/whole", pan_line_search)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3);

@@ -36,7 +36,7 @@ struct LineSearchTexts {
 inline constexpr std::int64_t squares_per_block = 10'000;
 
 // No last square: the search runs to its end.
-inline constexpr std::int64_t until_the_end = -1;
+inline constexpr std::int64_t until_the_end = frame::search::to_the_end;
 
 template <const LineSearchTexts& texts>
 void print_element_table(frame::Console& console, std::span<const Element> elements, int with_one) {
@@ -73,15 +73,7 @@ void run_line_search(frame::Console& console, std::span<const Element> elements,
   print_element_table<texts>(console, elements, with_one);
   auto sink =
       frame::search::counting_sink<Square>(console, squares_per_block, print_progress_block<texts>);
-  if (last_square == until_the_end) {
-    frame::search::run(Search(), sink, &console);
-  } else {
-    auto until_last = [&](const Square& square) {
-      const frame::search::Flow flow = sink(square);
-      return sink.count() == last_square ? frame::search::Flow::stop : flow;
-    };
-    frame::search::run(Search(), until_last, &console);
-  }
+  frame::search::run_until(Search(), sink, &console, last_square);
   const auto ss = static_cast<int>(sink.count() / squares_per_block);
   const auto s = static_cast<int>(sink.count() % squares_per_block);
   console.print_text(texts.before_total);

@@ -28,7 +28,7 @@ struct TypeSearchTexts {
 inline constexpr std::int64_t progress_period = 10'000;
 
 // No last square: the search runs to its end.
-inline constexpr std::int64_t whole_search = -1;
+inline constexpr std::int64_t whole_search = frame::search::to_the_end;
 
 template <const TypeSearchTexts& texts>
 void print_progress_block(frame::Console& console, std::int64_t running_number,
@@ -53,15 +53,7 @@ void run_type_search(frame::Console& console, std::int64_t last_square = whole_s
   if constexpr (!texts.title.empty()) console.print_text(texts.title);
   auto sink =
       frame::search::counting_sink<Square>(console, progress_period, print_progress_block<texts>);
-  if (last_square == whole_search) {
-    frame::search::run(Search(), sink, &console);
-  } else {
-    auto until_last = [&](const Square& square) {
-      const frame::search::Flow flow = sink(square);
-      return sink.count() == last_square ? frame::search::Flow::stop : flow;
-    };
-    frame::search::run(Search(), until_last, &console);
-  }
+  frame::search::run_until(Search(), sink, &console, last_square);
   console.print_text(texts.end_line);
   console.print(texts.total_line, static_cast<int>(sink.count()));
   console.print_seconds(texts.seconds_line);

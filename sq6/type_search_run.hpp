@@ -35,7 +35,7 @@ struct TypeSearchTexts {
 };
 
 // No last square: the search runs on.
-inline constexpr std::int64_t whole_search = -1;
+inline constexpr std::int64_t whole_search = frame::search::to_the_end;
 
 template <const TypeSearchTexts& texts>
 void print_completion_table(frame::Console& console) {
@@ -84,15 +84,7 @@ void run_type_search(frame::Console& console, std::int64_t last_square = whole_s
   print_completion_table<texts>(console);
   auto sink =
       frame::search::counting_sink<Square>(console, counter_base, print_progress_block<texts>);
-  if (last_square == whole_search) {
-    frame::search::run(Search(), sink, &console);
-  } else {
-    auto until_last = [&](const Square& square) {
-      const frame::search::Flow flow = sink(square);
-      return sink.count() == last_square ? frame::search::Flow::stop : flow;
-    };
-    frame::search::run(Search(), until_last, &console);
-  }
+  frame::search::run_until(Search(), sink, &console, last_square);
   const CounterChain chain = counter_chain(sink.count());
   console.print(texts.counters_line, chain.s5, chain.s4, chain.s3, chain.s2, chain.s);
   console.print_text(texts.end_line);

@@ -239,4 +239,19 @@ requires Search<S> || StreamedSearch<S> Flow run(const S& search, Sink& sink,
   return flow;
 }
 
+// No last square: a run to the end of the search.
+inline constexpr std::int64_t to_the_end = -1;
+
+// The search into a counting sink, to its end or, with a last square, only until the sink has
+// counted that many, as if the search had found no more: the beginning of a run, for tests.
+template <class S, class Sink>
+Flow run_until(const S& search, Sink& sink, Console* console, std::int64_t last_square) {
+  if (last_square == to_the_end) return run(search, sink, console);
+  auto until_last = [&](const typename S::Found& found) {
+    const Flow flow = sink(found);
+    return sink.count() == last_square ? Flow::stop : flow;
+  };
+  return run(search, until_last, console);
+}
+
 }  // namespace frame::search
