@@ -104,8 +104,9 @@ struct Lines {
   std::array<Mask, 5> columns;  // columns 1 to 5
 };
 
-// Only the squares whose two diagonals are these two sets (in either place): a cut of the search
-// that the cell-by-cell search can make too.
+// A cut of the search: only the squares whose main diagonal is one of these two sets and whose
+// rows and columns meet each of them once. Among them are all squares whose two diagonals are
+// these two sets, which the cell-by-cell search can pick out too.
 struct DiagonalPair {
   Mask first;
   Mask second;

@@ -201,7 +201,11 @@ std::vector<Rows> by_sets(int centre, sq5::sets::Mask first, sq5::sets::Mask sec
     EXPECT_TRUE(frame::testing::holds_each_number_once(rows));
     EXPECT_TRUE(frame::testing::is_magic(rows));
     EXPECT_EQ(rows[2][2], centre);
-    found.push_back(class_representative(rows));
+    const sq5::sets::Mask main = mask_of(main_diagonal(rows));
+    const sq5::sets::Mask anti = mask_of(anti_diagonal(rows));
+    if ((main == first && anti == second) || (main == second && anti == first)) {
+      found.push_back(class_representative(rows));
+    }
   };
   for (const auto& item : search.items()) search.each_square(item, take);
   return found;
