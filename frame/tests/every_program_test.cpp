@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "frame/console.hpp"
 #include "frame/program_table.hpp"
@@ -26,6 +27,16 @@ std::string without_seconds_lines(const std::string& output) {
   return kept;
 }
 
+// `text` as a sed pattern that matches it literally.
+std::string as_sed_pattern(std::string_view text) {
+  std::string pattern;
+  for (const char ch : text) {
+    if (std::string_view("\\/.[]*^$").find(ch) != std::string_view::npos) pattern += '\\';
+    pattern += ch;
+  }
+  return pattern;
+}
+
 class EveryProgramTest : public ::testing::TestWithParam<frame::ProgramEntry> {};
 
 TEST_P(EveryProgramTest, RunsToItsClosingPromptInBothEncodings) {
@@ -44,11 +55,13 @@ TEST_P(EveryProgramTest, RunsToItsClosingPromptInBothEncodings) {
   }
   if (GetParam().long_search) {
     // Its first lines, up to the line that shows the search under way and the lines after it,
-    // then a reader that goes away (and a time limit, should the search never show it).
-    const std::string first_lines = "timeout 300 '" + program + "' | awk -v mark='" +
-                                    std::string(GetParam().first_mark) +
-                                    "' '{ print } index($0, mark) { found = 1 } found && n++ == " +
-                                    std::to_string(GetParam().lines_after_mark) + " { exit }'";
+    // then a reader that goes away (and a time limit, should the search never show it). sed -u
+    // takes each line as it comes: awk (mawk) would wait for a full block of input, which a
+    // search that prints nothing for minutes after its heading never sends.
+    std::string quit = "q";
+    for (int line = 0; line < GetParam().lines_after_mark; ++line) quit = "n;" + quit;
+    const std::string first_lines = "timeout 300 '" + program + "' | sed -u '/" +
+                                    as_sed_pattern(GetParam().first_mark) + "/{" + quit + "}'";
     const auto utf8 = frame::testing::run_command("LC_ALL=C.UTF-8 " + first_lines, "");
     const auto cp932 = frame::testing::run_command("LC_ALL=C " + first_lines, "");
     EXPECT_EQ(utf8.error, "");
