@@ -95,6 +95,8 @@ class Console {
   // reader rather than at its next line.
   void check_reader();
 
+  const std::string& program_name() const { return program_name_; }
+
  private:
   // The text in the output encoding, ended by a '\0'.
   std::string_view native(Text text);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "frame/console.hpp"
@@ -30,6 +31,22 @@ class CountingSink {
   }
 
   std::int64_t count() const { return running_number_; }
+
+  // Whether the square with this running number is printed.
+  bool prints(std::int64_t running_number) const { return running_number % block_size_ == 0; }
+
+  // Counts `squares` squares at once, of which `printed` are those it prints, in order: the
+  // squares of a run's journal, handed back as the run committed them.
+  void replay(std::int64_t squares, std::span<const Found> printed) {
+    const std::int64_t end = running_number_ + squares;
+    for (const Found& found : printed) {
+      running_number_ = (running_number_ / block_size_ + 1) * block_size_;
+      if (status_ != nullptr) status_->erase();
+      print_block_(console_, running_number_, found);
+    }
+    if (block_size_ > 1 && !printed.empty()) console_.flush();
+    running_number_ = end;
+  }
 
   // The status line to take off the terminal before a block is printed.
   void show_progress_on(StatusLine* status) { status_ = status; }

@@ -11,9 +11,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "frame/cluster.hpp"
 #include "frame/console.hpp"
+#include "frame/search/journal.hpp"
+#include "frame/search/ranks.hpp"
 #include "frame/search/search.hpp"
 #include "frame/search/status_line.hpp"
 
@@ -79,38 +83,118 @@ struct HandOverAtExit {
   const void* what;
 };
 
-template <class S, class Items, class Sink>
-Flow run_items_serially(const S& search, Items& items, Sink& sink, StatusLine& status,
-                        Console* console) {
+// A sink that prints only some of the squares it counts (a CountingSink): the journal keeps
+// only those, and the count, and gives them back to it in one call.
+template <class Sink, class Found>
+concept PrintsSome = requires(Sink& sink, const Sink& counted, std::int64_t running_number,
+                              std::span<const Found> printed) {
+  { counted.count() } -> std::same_as<std::int64_t>;
+  { counted.prints(running_number) } -> std::same_as<bool>;
+  sink.replay(running_number, printed);
+};
+
+// The committing end of a run: hands each square to the sink in the serial order, counts the
+// squares for the status line and, with a journal, records each item once all it found is in.
+template <class Found, class Sink>
+class Committer {
+ public:
+  Committer(Sink& sink, Journal* journal) : sink_(sink), journal_(journal) {
+    if (journal_ != nullptr) run_ = journal_->begin_run();
+  }
+
+  Flow operator()(const Found& found) {
+    squares_ += squares_in(found);
+    ++in_item_;
+    const Flow flow = sink_(found);
+    if (journal_ != nullptr) {
+      if constexpr (PrintsSome<Sink, Found>) {
+        if (sink_.prints(sink_.count())) append_bytes(kept_, found);
+      } else {
+        append_bytes(kept_, found);
+      }
+    }
+    return flow;
+  }
+
+  // Item `index` is committed whole.
+  void item_done(std::size_t index) {
+    if (journal_ != nullptr) {
+      journal_->append(run_, index, in_item_, kept_, sizeof(Found));
+      kept_.clear();
+    }
+    in_item_ = 0;
+  }
+
+  // What the journal holds of this run, handed to the sink again as the run committed it: the
+  // number of items it covers, which the run need not search again.
+  std::size_t replay(Flow& flow) {
+    flow = Flow::go_on;
+    if (journal_ == nullptr) return 0;
+    const auto records = journal_->records_of(run_);
+    for (const JournalRecord& record : records) {
+      if (record.square_bytes != sizeof(Found)) {
+        throw JournalError("journal " + journal_->path() +
+                           ": its squares are not of this program's search; not touching it");
+      }
+      const std::vector<Found> kept = squares_from_bytes<Found>(record.kept);
+      if (kept.size() == record.squares) {
+        // Every square kept: the sink takes them one by one again.
+        for (const Found& found : kept) {
+          squares_ += squares_in(found);
+          if (sink_(found) == Flow::stop) {
+            flow = Flow::stop;
+            return 0;
+          }
+        }
+      } else if constexpr (PrintsSome<Sink, Found>) {
+        sink_.replay(static_cast<std::int64_t>(record.squares), kept);
+        squares_ += static_cast<std::int64_t>(record.squares);
+      } else {
+        throw JournalError("journal " + journal_->path() +
+                           ": it keeps too few squares for this program's run; not touching it");
+      }
+    }
+    return records.size();
+  }
+
+  std::int64_t squares() const { return squares_; }
+
+ private:
+  Sink& sink_;
+  Journal* journal_;
+  std::uint32_t run_ = 0;
+  std::int64_t squares_ = 0;
+  std::uint64_t in_item_ = 0;
+  std::vector<std::byte> kept_;
+};
+
+template <class S, class Items, class Commit>
+Flow run_items_serially(const S& search, Items& items, std::size_t first_index, Commit& commit,
+                        StatusLine& status, Console* console) {
   S state = search;
-  std::int64_t squares = 0;
-  auto counted = [&](const typename S::Found& found) {
-    squares += squares_in(found);
-    return sink(found);
-  };
   typename S::Item item{};
-  for (std::size_t done = 0; items.next(item);) {
-    if (state.run(item, counted) == Flow::stop) return Flow::stop;
+  for (std::size_t index = first_index; items.next(item); ++index) {
+    if (state.run(item, commit) == Flow::stop) return Flow::stop;
+    commit.item_done(index);
     if (console != nullptr) {
       console->check_reader();
-      status.update(++done, squares, *console);
+      status.update(index + 1, commit.squares(), *console);
     }
   }
   return Flow::go_on;
 }
 
-template <class S, class Items, class Sink>
-Flow run_items_in_parallel(const S& search, Items& items, Sink& sink, StatusLine& status,
-                           Console* console, int workers) {
+template <class S, class Items, class Commit>
+Flow run_items_in_parallel(const S& search, Items& items, std::size_t first_index,
+                           Commit& committer, StatusLine& status, Console* console, int workers) {
   using Found = typename S::Found;
   using Item = typename S::Item;
   const tbb::global_control parallelism(tbb::global_control::max_allowed_parallelism,
                                         static_cast<std::size_t>(workers));
   tbb::task_group_context context;
   std::atomic<bool> stopping{false};
-  std::size_t next_item = 0;
+  std::size_t next_item = first_index;
   bool items_ended = false;
-  std::int64_t squares = 0;
   Flow flow = Flow::go_on;
   // The items in flight and what they found. The stages pass only an item's index: item i has
   // the slot i mod tokens to itself, since item i + tokens can enter only after item i has been
@@ -170,17 +254,18 @@ Flow run_items_in_parallel(const S& search, Items& items, Sink& sink, StatusLine
     const HandOverAtExit flow_handed_on{&flow};
     for (const Found& square : found) {
       if (stopping.load(std::memory_order_relaxed)) break;
-      squares += squares_in(square);
-      if (sink(square) == Flow::stop) {
+      if (committer(square) == Flow::stop) {
         flow = Flow::stop;
         stopping.store(true, std::memory_order_relaxed);
         context.cancel_group_execution();
         break;
       }
     }
-    if (console != nullptr && flow == Flow::go_on) {
+    if (flow == Flow::stop) return;
+    committer.item_done(index);
+    if (console != nullptr) {
       console->check_reader();
-      status.update(index + 1, squares, *console);
+      status.update(index + 1, committer.squares(), *console);
     }
   };
 
@@ -214,11 +299,20 @@ Flow run_items_in_parallel(const S& search, Items& items, Sink& sink, StatusLine
 // `workers` is 1, otherwise on that many. With a console, a status line shows the progress on
 // a terminal, and a sink that prints (a CountingSink) takes it off before each block. A
 // streamed search, whose items are not counted in advance, shows its rate instead of the time
-// left.
+// left. With a journal, the items it holds are handed to the sink from it, the run goes on
+// after them, and each item committed is added to it. In a run of several MPI ranks, rank 0
+// runs the search over them all and the sink of every other rank sees nothing.
 template <class S, class Sink>
-requires Search<S> || StreamedSearch<S> Flow run(const S& search, Sink& sink,
-                                                 Console* console = nullptr,
-                                                 std::optional<int> workers = std::nullopt) {
+requires Search<S> || StreamedSearch<S> Flow run_journalled(const S& search, Sink& sink,
+                                                            Journal* journal, Console* console,
+                                                            std::optional<int> workers) {
+  const int threads = workers.value_or(worker_count());
+#ifdef MAGIC_MPI
+  if (cluster::rank() > 0) {
+    ranks::serve(search, threads);
+    return Flow::go_on;
+  }
+#endif
   auto items = [&] {
     if constexpr (Search<S>) {
       return ListedItems<typename S::Item>(search.items());
@@ -230,13 +324,41 @@ requires Search<S> || StreamedSearch<S> Flow run(const S& search, Sink& sink,
   if constexpr (Search<S>) item_count = items.size();
   StatusLine status(item_count);
   if constexpr (requires { sink.show_progress_on(&status); }) sink.show_progress_on(&status);
-  const int threads = workers.value_or(worker_count());
-  const Flow flow =
-      threads <= 1 ? detail::run_items_serially(search, items, sink, status, console)
-                   : detail::run_items_in_parallel(search, items, sink, status, console, threads);
+  detail::Committer<typename S::Found, Sink> committer(sink, journal);
+  Flow flow = Flow::go_on;
+  const std::size_t replayed = committer.replay(flow);
+  typename S::Item skipped{};
+  for (std::size_t k = 0; k < replayed && items.next(skipped); ++k) {
+  }
+  if (flow == Flow::go_on) {
+#ifdef MAGIC_MPI
+    if (cluster::size() > 1) {
+      flow = ranks::lead(search, items, replayed, committer, status, console, threads,
+                         items_in_flight_per_worker);
+    } else
+#endif
+        if (threads <= 1) {
+      flow = detail::run_items_serially(search, items, replayed, committer, status, console);
+    } else {
+      flow = detail::run_items_in_parallel(search, items, replayed, committer, status, console,
+                                           threads);
+    }
+  }
   status.erase();
   if constexpr (requires { sink.show_progress_on(nullptr); }) sink.show_progress_on(nullptr);
   return flow;
+}
+
+// The run of a program: with the journal named by MAGIC_JOURNAL, if any.
+template <class S, class Sink>
+requires Search<S> || StreamedSearch<S> Flow run(const S& search, Sink& sink,
+                                                 Console* console = nullptr,
+                                                 std::optional<int> workers = std::nullopt) {
+  // Rank 0 alone keeps the journal of a run over several ranks.
+  Journal* journal = console != nullptr && cluster::rank() == 0
+                         ? Journal::of_process(console->program_name())
+                         : nullptr;
+  return run_journalled(search, sink, journal, console, workers);
 }
 
 // No last square: a run to the end of the search.
