@@ -11,8 +11,6 @@
 #include "sq6/a_type_search.hpp"
 #include "sq6/d_type_search.hpp"
 
-namespace {}  // namespace
-
 int main(int argc, char** argv) {
   constexpr std::int64_t prefix = 1'000'000;
   bench::add_search<sq6::ATypeSearch>("A/first_1M", prefix);

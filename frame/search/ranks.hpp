@@ -45,7 +45,12 @@ enum Tag : int {
 };
 
 // How long the main thread of a rank waits for a finished item before it looks for messages.
-inline constexpr auto poll_period = std::chrono::microseconds(200);
+inline constexpr auto poll_period = std::chrono::milliseconds(1);
+
+// Items queued per worker of a rank: enough that a worker never waits for the next item while
+// its finished ones travel to rank 0 and new ones come back (a search's items may take well
+// under a millisecond each), few enough that what waits to be committed stays small.
+inline constexpr int items_queued_per_worker = 32;
 
 // A rank's own workers: items go in with their index, finished ones come out with what they
 // found, in the order they finish.
@@ -135,6 +140,21 @@ void put(std::vector<std::byte>& bytes, const T& value) {
   bytes.insert(bytes.end(), first, first + sizeof(T));
 }
 
+// The squares of an item, one after the other.
+template <class T>
+void put_all(std::vector<std::byte>& bytes, const std::vector<T>& values) {
+  static_assert(std::is_trivially_copyable_v<T>, "sent between ranks as its bytes");
+  const auto* first = reinterpret_cast<const std::byte*>(values.data());
+  bytes.insert(bytes.end(), first, first + values.size() * sizeof(T));
+}
+
+template <class T>
+std::vector<T> get_all(const std::byte* at, const std::byte* end) {
+  std::vector<T> values(static_cast<std::size_t>(end - at) / sizeof(T));
+  if (!values.empty()) std::memcpy(values.data(), at, values.size() * sizeof(T));
+  return values;
+}
+
 template <class T>
 T get(const std::byte*& at) {
   static_assert(std::is_trivially_copyable_v<T>, "sent between ranks as its bytes");
@@ -165,7 +185,6 @@ inline bool receive(int from, int tag, std::vector<std::byte>& bytes, MPI_Status
 // found, until rank 0 ends the run.
 template <class S>
 void serve(const S& search, int workers) {
-  using Found = typename S::Found;
   std::vector<std::byte> bytes;
   put(bytes, workers);
   send(bytes, 0, hello);
@@ -186,7 +205,7 @@ void serve(const S& search, int workers) {
     for (auto& [index, found] : local.take_finished()) {
       bytes.clear();
       put(bytes, index);
-      for (const Found& square : found) put(bytes, square);
+      put_all(bytes, found);
       send(bytes, 0, result);
     }
   }
@@ -196,23 +215,23 @@ void serve(const S& search, int workers) {
 // committed), searches some itself, and commits every item in the serial order.
 template <class S, class Items, class Commit>
 Flow lead(const S& search, Items& items, std::size_t first_index, Commit& committer,
-          StatusLine& status, Console* console, int workers, int items_per_worker) {
+          StatusLine& status, Console* console, int workers) {
   using Found = typename S::Found;
   using Item = typename S::Item;
   const int ranks = cluster::size();
   std::vector<std::byte> bytes;
   MPI_Status message;
 
-  // Room per rank: as many items in flight as the in-process runner keeps for its workers.
+  // Room per rank: items queued for each of its workers.
   std::vector<int> room(static_cast<std::size_t>(ranks), 0);
-  room[0] = workers * items_per_worker;
+  room[0] = workers * items_queued_per_worker;
   for (int heard = 1; heard < ranks;) {
     if (!receive(MPI_ANY_SOURCE, hello, bytes, message)) {
       std::this_thread::sleep_for(poll_period);
       continue;
     }
     const std::byte* at = bytes.data();
-    room[static_cast<std::size_t>(message.MPI_SOURCE)] = get<int>(at) * items_per_worker;
+    room[static_cast<std::size_t>(message.MPI_SOURCE)] = get<int>(at) * items_queued_per_worker;
     ++heard;
   }
   std::size_t window = 0;  // items handed out beyond the commit point, at most
@@ -260,9 +279,7 @@ Flow lead(const S& search, Items& items, std::size_t first_index, Commit& commit
       while (receive(MPI_ANY_SOURCE, result, bytes, message)) {
         const std::byte* at = bytes.data();
         const auto index = get<std::uint64_t>(at);
-        std::vector<Found> found((bytes.size() - sizeof index) / sizeof(Found));
-        for (Found& square : found) square = get<Found>(at);
-        finished(index, std::move(found));
+        finished(index, get_all<Found>(at, bytes.data() + bytes.size()));
       }
       for (auto& [index, found] : local.take_finished()) finished(index, std::move(found));
       // 3. Commit in the serial order.

@@ -333,8 +333,7 @@ requires Search<S> || StreamedSearch<S> Flow run_journalled(const S& search, Sin
   if (flow == Flow::go_on) {
 #ifdef MAGIC_MPI
     if (cluster::size() > 1) {
-      flow = ranks::lead(search, items, replayed, committer, status, console, threads,
-                         items_in_flight_per_worker);
+      flow = ranks::lead(search, items, replayed, committer, status, console, threads);
     } else
 #endif
         if (threads <= 1) {
