@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <exception>
@@ -184,30 +185,39 @@ inline bool receive(int from, int tag, std::vector<std::byte>& bytes, MPI_Status
 // A rank other than 0 during one run: searches the items rank 0 sends, sends back what each
 // found, until rank 0 ends the run.
 template <class S>
-void serve(const S& search, int workers) {
+void serve(const S& search, int workers, Console* console) {
   std::vector<std::byte> bytes;
   put(bytes, workers);
   send(bytes, 0, hello);
   LocalWorkers<S> local(search, workers);
   MPI_Status status;
-  for (;;) {
-    while (receive(0, MPI_ANY_TAG, bytes, status)) {
-      const std::byte* at = bytes.data();
-      if (status.MPI_TAG == end) {
-        local.stop();
-        local.wait_idle();
-        send({}, 0, ended);
-        return;
+  try {
+    for (;;) {
+      while (receive(0, MPI_ANY_TAG, bytes, status)) {
+        const std::byte* at = bytes.data();
+        if (status.MPI_TAG == end) {
+          local.stop();
+          local.wait_idle();
+          send({}, 0, ended);
+          return;
+        }
+        const auto index = get<std::uint64_t>(at);
+        local.submit(index, get<typename S::Item>(at));
       }
-      const auto index = get<std::uint64_t>(at);
-      local.submit(index, get<typename S::Item>(at));
+      for (auto& [index, found] : local.take_finished()) {
+        bytes.clear();
+        put(bytes, index);
+        put_all(bytes, found);
+        send(bytes, 0, result);
+      }
     }
-    for (auto& [index, found] : local.take_finished()) {
-      bytes.clear();
-      put(bytes, index);
-      put_all(bytes, found);
-      send(bytes, 0, result);
-    }
+  } catch (const std::exception& error) {
+    // A failed item: every rank ends with this one at once.
+    std::fprintf(stderr, "%s (rank %d of %d): %s\n",
+                 console != nullptr ? console->program_name().c_str() : "search", cluster::rank(),
+                 cluster::size(), error.what());
+    cluster::abort_run(1);
+    throw;
   }
 }
 
@@ -299,8 +309,12 @@ Flow lead(const S& search, Items& items, std::size_t first_index, Commit& commit
         }
       }
     }
-  } catch (...) {
-    // A failed item or commit: the other ranks are ended with this one.
+  } catch (const std::exception& error) {
+    // A failed item or commit: every rank ends with this one at once, without waiting for the
+    // items in flight.
+    std::fprintf(stderr, "%s (rank 0 of %d): %s\n",
+                 console != nullptr ? console->program_name().c_str() : "search", ranks,
+                 error.what());
     cluster::abort_run(1);
     throw;
   }

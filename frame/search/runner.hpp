@@ -309,7 +309,7 @@ requires Search<S> || StreamedSearch<S> Flow run_journalled(const S& search, Sin
   const int threads = workers.value_or(worker_count());
 #ifdef MAGIC_MPI
   if (cluster::rank() > 0) {
-    ranks::serve(search, threads);
+    ranks::serve(search, threads, console);
     return Flow::go_on;
   }
 #endif
