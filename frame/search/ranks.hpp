@@ -295,18 +295,8 @@ Flow lead(const S& search, Items& items, std::size_t first_index, Commit& commit
       // 3. Commit in the serial order.
       for (auto at = waiting.begin(); at != waiting.end() && at->first == next_commit;
            at = waiting.erase(at), ++next_commit) {
-        for (const Found& square : at->second) {
-          if (committer(square) == Flow::stop) {
-            flow = Flow::stop;
-            break;
-          }
-        }
+        flow = committer.commit_item(at->second, next_commit, status, console);
         if (flow == Flow::stop) break;
-        committer.item_done(next_commit);
-        if (console != nullptr) {
-          console->check_reader();
-          status.update(next_commit + 1, committer.squares(), *console);
-        }
       }
     }
   } catch (const std::exception& error) {

@@ -116,13 +116,28 @@ class Committer {
     return flow;
   }
 
-  // Item `index` is committed whole.
-  void item_done(std::size_t index) {
+  // Item `index` is committed whole: its record goes to the journal, the status line moves on,
+  // and a reader that went away ends the program here.
+  void item_done(std::size_t index, StatusLine& status, Console* console) {
     if (journal_ != nullptr) {
       journal_->append(run_, index, in_item_, kept_, sizeof(Found));
       kept_.clear();
     }
     in_item_ = 0;
+    if (console != nullptr) {
+      console->check_reader();
+      status.update(index + 1, squares_, *console);
+    }
+  }
+
+  // All that item `index` found, in order, then the item done; stops where the sink says so.
+  Flow commit_item(const std::vector<Found>& found, std::size_t index, StatusLine& status,
+                   Console* console) {
+    for (const Found& square : found) {
+      if ((*this)(square) == Flow::stop) return Flow::stop;
+    }
+    item_done(index, status, console);
+    return Flow::go_on;
   }
 
   // What the journal holds of this run, handed to the sink again as the run committed it: the
@@ -157,8 +172,6 @@ class Committer {
     return records.size();
   }
 
-  std::int64_t squares() const { return squares_; }
-
  private:
   Sink& sink_;
   Journal* journal_;
@@ -175,11 +188,7 @@ Flow run_items_serially(const S& search, Items& items, std::size_t first_index, 
   typename S::Item item{};
   for (std::size_t index = first_index; items.next(item); ++index) {
     if (state.run(item, commit) == Flow::stop) return Flow::stop;
-    commit.item_done(index);
-    if (console != nullptr) {
-      console->check_reader();
-      status.update(index + 1, commit.squares(), *console);
-    }
+    commit.item_done(index, status, console);
   }
   return Flow::go_on;
 }
@@ -250,22 +259,12 @@ Flow run_items_in_parallel(const S& search, Items& items, std::size_t first_inde
     take_over(&slot);
     take_over(&flow);
     const HandOverAtExit slot_handed_back{&slot};
-    const std::vector<Found>& found = slot.found;
     const HandOverAtExit flow_handed_on{&flow};
-    for (const Found& square : found) {
-      if (stopping.load(std::memory_order_relaxed)) break;
-      if (committer(square) == Flow::stop) {
-        flow = Flow::stop;
-        stopping.store(true, std::memory_order_relaxed);
-        context.cancel_group_execution();
-        break;
-      }
-    }
     if (flow == Flow::stop) return;
-    committer.item_done(index);
-    if (console != nullptr) {
-      console->check_reader();
-      status.update(index + 1, committer.squares(), *console);
+    if (committer.commit_item(slot.found, index, status, console) == Flow::stop) {
+      flow = Flow::stop;
+      stopping.store(true, std::memory_order_relaxed);
+      context.cancel_group_execution();
     }
   };
 
