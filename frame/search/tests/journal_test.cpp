@@ -16,6 +16,7 @@
 
 #include "frame/search/counting_sink.hpp"
 #include "frame/search/runner.hpp"
+#include "frame/search/tests/weekly_search.hpp"
 #include "frame/testing.hpp"
 
 namespace {
@@ -24,28 +25,12 @@ using frame::search::Flow;
 using frame::search::Journal;
 using frame::search::JournalError;
 
-// Item k finds k mod 5 squares, 100 k + 1, 100 k + 2, ...; every run of an item is counted.
-std::atomic<int> items_searched{0};
+using frame::search::testing::items_searched;
 
-class FiveWeekSearch {
+// 120 items without a pause.
+class FiveWeekSearch : public frame::search::testing::WeeklySearch {
  public:
-  using Item = int;
-  using Found = std::int64_t;
-
-  std::vector<int> items() const {
-    std::vector<int> all(120);
-    for (int k = 0; k < 120; ++k) all[k] = k;
-    return all;
-  }
-
-  template <class Sink>
-  Flow run(const int& item, Sink& sink) {
-    ++items_searched;
-    for (std::int64_t j = 1; j <= item % 5; ++j) {
-      if (sink(100 * std::int64_t{item} + j) == Flow::stop) return Flow::stop;
-    }
-    return Flow::go_on;
-  }
+  FiveWeekSearch() : WeeklySearch(120) {}
 };
 
 // A tally per item, as a search that reports only counts gives it.
