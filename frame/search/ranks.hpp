@@ -309,14 +309,18 @@ Flow lead(const S& search, Items& items, std::size_t first_index, Commit& commit
     throw;
   }
 
-  // The end of the run: every other rank drops what it has in flight and says so.
+  // The end of the run: every other rank drops what it has in flight and says so. Each rank's
+  // messages are read in the order it sent them, up to its last of this run, so that none of
+  // this run is left for the next and none of the next (its greeting) is taken here.
   local.stop();
   for (int r = 1; r < ranks; ++r) send({}, r, end);
-  for (int heard = 1; heard < ranks;) {
-    if (receive(MPI_ANY_SOURCE, MPI_ANY_TAG, bytes, message) && message.MPI_TAG == ended) {
-      ++heard;
-    } else {
-      std::this_thread::sleep_for(poll_period);
+  for (int r = 1; r < ranks; ++r) {
+    for (;;) {
+      if (!receive(r, MPI_ANY_TAG, bytes, message)) {
+        std::this_thread::sleep_for(poll_period);
+      } else if (message.MPI_TAG == ended) {
+        break;
+      }
     }
   }
   return flow;

@@ -185,7 +185,8 @@ TEST_F(ResumedProcessTest, AKilledRunGoesOnFromItsJournal) {
   ASSERT_EQ(uninterrupted.exit_status, 0);
   ASSERT_NE(uninterrupted.output.find("\n7: 401\n"), std::string::npos);
   ASSERT_NE(uninterrupted.output.find("\ncount 800\n"), std::string::npos);
-  ASSERT_EQ(uninterrupted.error, "searched 400 items\n");
+  ASSERT_NE(uninterrupted.output.find("\nsecond count 120\n"), std::string::npos);
+  ASSERT_EQ(uninterrupted.error, "searched 460 items\n");
 
   // Killed once its journal holds some 50 items (about 40 bytes each).
   const auto killed =
@@ -203,9 +204,10 @@ TEST_F(ResumedProcessTest, AKilledRunGoesOnFromItsJournal) {
   EXPECT_EQ(resumed.output, uninterrupted.output);
   int searched = 400;
   ASSERT_EQ(std::sscanf(resumed.error.c_str(), "searched %d items", &searched), 1) << resumed.error;
-  EXPECT_LT(searched, 400 - 40) << "the items in the journal are not searched again";
+  EXPECT_LT(searched, 460 - 40) << "the items in the journal are not searched again";
 
-  // Its last record torn: cut off, one line on standard error, and the same output again.
+  // Its last record, the second search's last item, torn: cut off, one line on standard error,
+  // and the same output again.
   std::filesystem::resize_file(path_, std::filesystem::file_size(path_) - 5);
   const auto torn = probe();
   EXPECT_EQ(torn.output, uninterrupted.output);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The searches over MPI ranks print exactly what they print alone, seconds aside; a rank that
 # dies ends the run with a message and a failure, never with a total.
-# Usage: ranks_test.sh MPIEXEC PROGRAM_DIR
+# Usage: ranks_test.sh MPIEXEC PROGRAM_DIR JOURNAL_PROBE
 set -uo pipefail
 mpiexec=$1
 bin=$2
+probe=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -34,11 +35,12 @@ same() {
   fi
 }
 
-# 1. Whole runs of two listings, on 2 and 3 ranks.
-for program in sq4-all sq5sym-all; do
-  MAGIC_THREADS=2 "$bin/$program" </dev/null | seconds_aside >"$work/$program.alone"
+# 1. Whole runs of two listings, and of a program that searches twice, on 2 and 3 ranks.
+for path in "$bin/sq4-all" "$bin/sq5sym-all" "$probe"; do
+  program=$(basename "$path")
+  MAGIC_THREADS=2 "$path" </dev/null 2>/dev/null | seconds_aside >"$work/$program.alone"
   for count in 2 3; do
-    ranks "$count" "$bin/$program" </dev/null | seconds_aside >"$work/$program.$count"
+    ranks "$count" "$path" </dev/null 2>/dev/null | seconds_aside >"$work/$program.$count"
     same "$program on $count ranks" "$work/$program.alone" "$work/$program.$count"
   done
 done
