@@ -60,4 +60,9 @@ void run(frame::Console& console) {
   run_values(console, 2, 64);
 }
 
+// The end of the run, from m12 = `first` on: for tests.
+void run_until(frame::Console& console, std::int64_t first) {
+  run_values(console, static_cast<int>(first), 64);
+}
+
 }  // namespace cube4_pan_equal_sums

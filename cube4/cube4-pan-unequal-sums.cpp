@@ -62,4 +62,9 @@ void run(frame::Console& console) {
   run_values(console, 33, 64);
 }
 
+// The end of the run, from c = `first` on: for tests.
+void run_until(frame::Console& console, std::int64_t first) {
+  run_values(console, static_cast<int>(first), 64);
+}
+
 }  // namespace cube4_pan_unequal_sums

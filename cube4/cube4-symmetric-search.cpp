@@ -71,4 +71,9 @@ void run(frame::Console& console) {
   run_values(console, 1, 32);
 }
 
+// The end of the run, from m11 = `first` on: for tests.
+void run_until(frame::Console& console, std::int64_t first) {
+  run_values(console, static_cast<int>(first), 32);
+}
+
 }  // namespace cube4_symmetric_search

@@ -29,8 +29,10 @@ class PanSearch {
     int m12;
     int a13;
     bool closes_value;
+    std::array<std::uint8_t, 3> filler{};  // always 0, where padding would be
   };
   using Found = ValueCount;
+  static constexpr frame::search::Counted<Found> counted = cubes_by_value;
 
   // Equal partner sums: C = D = 65, one count for each `m12` that is accepted (2..63).
   static PanSearch equal_sums(int first_m12 = 2, int last_m12 = 64) {
@@ -58,16 +60,19 @@ class PanSearch {
   }
 
   template <class Sink>
-  frame::search::Flow run(const Item& item, Sink& sink) {
-    CubeCounter counter;
-    visit_subtree(item, counter);
+  Flow run(const Item& item, Sink& sink) {
+    ItemCubeCounter<Sink> counter{sink};
+    if (visit_subtree(item, counter) == Flow::stop) return Flow::stop;
     return sink(ValueCount{item.value, counter.count, item.closes_value});
   }
 
+  // Every cube below the item, each handed to `visit(search)` while it is complete; stops early
+  // when `visit` is told that its run must stop.
   template <class Visit>
-  void visit_subtree(const Item& item, Visit& visit) {
+  Flow visit_subtree(const Item& item, Visit& visit) {
     c_ = item.c;
     d_ = magic_constant - c_;
+    Flow flow = Flow::go_on;
     // 1 in (4,1,1), with its partner C - 1.
     a_[1][1] = 1;
     place(1, c_, [&] {
@@ -80,11 +85,12 @@ class PanSearch {
           if (a14 <= a_[1][2]) return;
           place(a14, d_, [&, this] {
             a_[1][4] = a14;
-            layer4_row2(visit);
+            flow = layer4_row2(visit);
           });
         });
       });
     });
+    return flow;
   }
 
   Layers layers() const {
@@ -139,16 +145,22 @@ class PanSearch {
 
   // Layer 4, row 2 and the rest, then layer 3.
   template <class Visit>
-  void layer4_row2(Visit& visit) {
+  Flow layer4_row2(Visit& visit) {
+    Flow flow = Flow::go_on;
     // (4,2,1) [D] above (4,1,2).
     Mask a21s = chosen(d_) & candidates(a_[1][2] + 1, largest);
-    while (a21s != 0) {
+    while (a21s != 0 && flow == Flow::go_on) {
       const int a21 = pop(a21s);
       a_[2][1] = a21;
       place(a21, d_, [&] {
-        // (4,2,2) [C].
+        // (4,2,2) [C]. A run that must stop leaves the item before the next (4,2,2): below one
+        // lies a small part of an item that may take minutes.
         Mask a22s = chosen(c_);
         while (a22s != 0) {
+          if (frame::search::stop_requested(visit)) {
+            flow = Flow::stop;
+            return;
+          }
           const int a22 = pop(a22s);
           a_[2][2] = a22;
           place(a22, c_, [&] {
@@ -167,6 +179,7 @@ class PanSearch {
         }
       });
     }
+    return flow;
   }
 
   template <class Visit>

@@ -25,8 +25,10 @@ class SymmetricPanSearch {
     int a11;
     int a12;
     bool closes_value;
+    std::array<std::uint8_t, 3> filler{};  // always 0, where padding would be
   };
   using Found = ValueCount;
+  static constexpr frame::search::Counted<Found> counted = cubes_by_value;
 
   explicit SymmetricPanSearch(int first_c = 33, int last_c = 64)
       : first_c_(first_c), last_c_(last_c) {}
@@ -43,19 +45,23 @@ class SymmetricPanSearch {
   }
 
   template <class Sink>
-  frame::search::Flow run(const Item& item, Sink& sink) {
-    CubeCounter counter;
-    visit_subtree(item, counter);
+  Flow run(const Item& item, Sink& sink) {
+    ItemCubeCounter<Sink> counter{sink};
+    if (visit_subtree(item, counter) == Flow::stop) return Flow::stop;
     return sink(ValueCount{item.c, counter.count, item.closes_value});
   }
 
+  // Every cube below the item, each handed to `visit(search)` while it is complete; stops early
+  // when `visit` is told that its run must stop.
   template <class Visit>
-  void visit_subtree(const Item& item, Visit& visit) {
+  Flow visit_subtree(const Item& item, Visit& visit) {
     c_ = item.c;
     d_ = magic_constant - c_;
     a_[1][1] = item.a11;
     a_[1][2] = item.a12;
-    place(item.a11, c_, [&] { place(item.a12, d_, [&] { row1(visit); }); });
+    Flow flow = Flow::go_on;
+    place(item.a11, c_, [&] { place(item.a12, d_, [&] { flow = row1(visit); }); });
+    return flow;
   }
 
   // Layers 4 and 3 of the complete cube.
@@ -109,12 +115,14 @@ class SymmetricPanSearch {
   }
 
   template <class Visit>
-  void row1(Visit& visit) {
+  Flow row1(Visit& visit) {
     // (4,1,3) [C], with (4,1,4) [D] of row 1, whose mirror number 65 - (4,1,4) is larger than
-    // (4,1,1): (4,1,3) > 65 - (4,1,2).
+    // (4,1,1): (4,1,3) > 65 - (4,1,2). A run that must stop leaves the item before the next
+    // (4,1,3).
     const int k14 = magic_constant - a_[1][1] - a_[1][2];
     Mask a13s = chosen(c_) & fits(-1, k14, d_) & candidates(complement_sum - a_[1][2] + 1, largest);
     while (a13s != 0) {
+      if (frame::search::stop_requested(visit)) return Flow::stop;
       const int a13 = pop(a13s);
       a_[1][3] = a13;
       place(a13, c_, [&] {
@@ -122,6 +130,7 @@ class SymmetricPanSearch {
         place(a_[1][4], d_, [&] { row2(visit); });
       });
     }
+    return Flow::go_on;
   }
 
   template <class Visit>

@@ -25,8 +25,10 @@ class SymmetricSearch {
     int s2;
     int s3;
     bool closes_value;
+    std::array<std::uint8_t, 3> filler{};  // always 0, where padding would be
   };
   using Found = ValueCount;
+  static constexpr frame::search::Counted<Found> counted = cubes_by_value;
 
   // The search over m11 = first..last.
   explicit SymmetricSearch(int first_m11 = 1, int last_m11 = 32)
@@ -49,20 +51,22 @@ class SymmetricSearch {
   }
 
   template <class Sink>
-  frame::search::Flow run(const Item& item, Sink& sink) {
-    CubeCounter counter;
-    visit_subtree(item, counter);
+  Flow run(const Item& item, Sink& sink) {
+    ItemCubeCounter<Sink> counter{sink};
+    if (visit_subtree(item, counter) == Flow::stop) return Flow::stop;
     return sink(ValueCount{item.m11, counter.count, item.closes_value});
   }
 
-  // Every cube below the item, each handed to `visit(search)` while it is complete.
+  // Every cube below the item, each handed to `visit(search)` while it is complete; stops early
+  // when `visit` is told that its run must stop.
   template <class Visit>
-  void visit_subtree(const Item& item, Visit& visit) {
-    if (item.s2 == 0) return;
+  Flow visit_subtree(const Item& item, Visit& visit) {
+    if (item.s2 == 0) return Flow::go_on;
     s_[1] = item.m11;
     s_[2] = item.s2;
     s_[3] = item.s3;
-    if (!free_.free(s_[1])) return;
+    if (!free_.free(s_[1])) return Flow::go_on;
+    Flow flow = Flow::go_on;
     take(s_[1]);
     if (free_.free(s_[2])) {
       take(s_[2]);
@@ -72,7 +76,7 @@ class SymmetricSearch {
         s_[4] = s_[1] + s_[3] - s_[2];
         if (free_.free(s_[4])) {
           take(s_[4]);
-          corners(visit);
+          flow = corners(visit);
           release(s_[4]);
         }
         release(s_[3]);
@@ -80,6 +84,7 @@ class SymmetricSearch {
       release(s_[2]);
     }
     release(s_[1]);
+    return flow;
   }
 
   // The numbers of layers 4 and 3 while a cube is complete.
@@ -126,29 +131,40 @@ class SymmetricSearch {
 
   // 1. The corners S5, S6 of layer 4 with S7 and S8 below them: S5 < S6 < 65 - S2, S5 above m11.
   template <class Visit>
-  void corners(Visit& visit) {
+  Flow corners(Visit& visit) {
     const int m11 = s_[1];
     Mask s5s = free_.mask() & candidates(m11 + 1, 64 - m11);
     while (s5s != 0) {
       s_[5] = pop(s5s);
       take(s_[5]);
+      Flow flow = Flow::go_on;
       Mask s6s = free_.mask() & candidates(s_[5] + 1, 64 - s_[2]);
-      while (s6s != 0) {
+      while (s6s != 0 && flow == Flow::go_on) {
         s_[6] = pop(s6s);
         take(s_[6]);
-        // S7, with S8 on pillar (4,1): S5 + S7 - S6.
-        const int d8 = s_[5] - s_[6];
-        Mask s7s = free_.mask() & moving_with(d8);
-        while (s7s != 0) {
-          s_[7] = pop(s7s);
-          take(s_[7]);
-          forced(8, s_[7] + d8, [&] { outer_edges(visit); });
-          release(s_[7]);
-        }
+        flow = layer3_corners(visit);
         release(s_[6]);
       }
       release(s_[5]);
+      if (flow == Flow::stop) return Flow::stop;
     }
+    return Flow::go_on;
+  }
+
+  template <class Visit>
+  Flow layer3_corners(Visit& visit) {
+    // S7, with S8 on pillar (4,1): S5 + S7 - S6. A run that must stop leaves the item before
+    // the next S7: below one lies a small part of an item that may take minutes.
+    const int d8 = s_[5] - s_[6];
+    Mask s7s = free_.mask() & moving_with(d8);
+    while (s7s != 0) {
+      if (frame::search::stop_requested(visit)) return Flow::stop;
+      s_[7] = pop(s7s);
+      take(s_[7]);
+      forced(8, s_[7] + d8, [&] { outer_edges(visit); });
+      release(s_[7]);
+    }
+    return Flow::go_on;
   }
 
   // 2. The edges of rows 1 and 4 of both layers: S9 with S10 (row 1, layer 4), S11 with S12

@@ -59,7 +59,9 @@ Console::Console(std::FILE* input, std::FILE* output, Encoding encoding, RunCloc
   encode("", encoding_);
 }
 
-Console::~Console() = default;
+Console::~Console() {
+  status_line_.end();
+}
 
 std::string_view Console::native(Text text) {
   if (encoding_ == Encoding::utf8) return text.view();
@@ -72,6 +74,7 @@ std::string_view Console::native(Text text) {
 
 void Console::write(const char* bytes, std::size_t count) {
   if (count == 0) return;
+  if (status_line_.shown()) status_line_.erase();
   if (std::fwrite(bytes, 1, count, output_) != count) output_failed(errno);
 }
 
@@ -238,6 +241,12 @@ void Console::flush() {
   if (std::fflush(output_) != 0 || std::ferror(output_) != 0) output_failed(errno);
 }
 
+void Console::show_progress(std::size_t items_done, std::int64_t objects) {
+  if (!status_line_.due()) return;
+  flush();
+  status_line_.draw(items_done, objects);
+}
+
 void Console::check_reader() {
   const int descriptor = fileno(output_);
   if (descriptor < 0) return;
@@ -252,6 +261,7 @@ void Console::output_failed(int error) {
     std::raise(SIGPIPE);
     std::_Exit(128 + SIGPIPE);
   }
+  status_line_.end();
   std::fprintf(stderr, "%s: cannot write the output: %s\n", program_name_.c_str(),
                std::strerror(error));
   std::_Exit(1);

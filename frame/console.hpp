@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "frame/format.hpp"
+#include "frame/status_line.hpp"
 
 namespace frame {
 
@@ -97,6 +98,13 @@ class Console {
 
   const std::string& program_name() const { return program_name_; }
 
+  // The line that shows a long search's progress on a terminal. Whatever the program prints
+  // takes it off first, so that standard output never carries it.
+  StatusLine& status_line() { return status_line_; }
+
+  // Redraws the status line when it is due, after handing the output so far to the terminal.
+  void show_progress(std::size_t items_done, std::int64_t objects);
+
  private:
   // The text in the output encoding, ended by a '\0'.
   std::string_view native(Text text);
@@ -119,6 +127,7 @@ class Console {
   // run, so one address always stands for one unchanging text.
   std::unordered_map<const char*, std::string> conversions_;
   std::int64_t start_reading_ = 0;
+  StatusLine status_line_;
 };
 
 }  // namespace frame

@@ -1,7 +1,8 @@
 // Every program of the suite by name, with its body, so that tests and benchmarks can walk them
-// all. The table is generated from the build's list of programs.
+// all. The table is generated from the build's list of programs (add_program).
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -12,11 +13,17 @@ class Console;
 struct ProgramEntry {
   std::string_view name;
   void (*run)(Console&);
-  bool long_search = false;  // runs for minutes: tests take only its beginning
+  // Of a long search (none otherwise): its run cut at `cut`, which takes seconds.
+  void (*run_until)(Console&, std::int64_t) = nullptr;
+  std::int64_t cut = 0;
   // Of a long search: a text (ASCII) of the line that shows it under way, its first progress
-  // line by default, and how many lines after that line its beginning takes.
+  // line by default, and how many lines after that line its beginning takes; or, for a search
+  // that prints a few lines and then nothing for minutes, how many lines those are.
   std::string_view first_mark = "10000";
   int lines_after_mark = 6;
+  int silent_after = 0;
+
+  bool long_search() const { return run_until != nullptr; }
 };
 
 // In the order the build declares them.

@@ -23,6 +23,7 @@ class AllSquares {
   // The cells placed by the outer steps, up to the first of row 1's middle cells.
   using Item = Square;
   using Found = Square;
+  static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
 
   explicit AllSquares(Numbers numbers) : board_(numbers) {}
 
@@ -113,6 +114,7 @@ class TypeASquares {
   // The cells placed by the outer steps, up to the first of row 1's middle cells.
   using Item = Square;
   using Found = Square;
+  static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
 
   TypeASquares() { board_.fix(4, 1, 1); }
 
@@ -193,6 +195,7 @@ class TypeBSquares {
   // The cells placed by the outer steps, up to the first of row 1's middle cells.
   using Item = Square;
   using Found = Square;
+  static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
 
   TypeBSquares() { board_.fix(3, 1, 1); }
 
@@ -307,6 +310,7 @@ class TypeA6Squares {
   // The cells placed by the outer steps, up to the first of row 1's middle cells.
   using Item = Square;
   using Found = Square;
+  static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
 
   TypeA6Squares() {
     board_.fix(1, 4, 16);
@@ -363,6 +367,7 @@ class CornerColumnSquares {
   // The cells placed by the outer steps, up to the first of row 1's middle cells.
   using Item = Square;
   using Found = Square;
+  static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
 
   CornerColumnSquares() {
     board_.fix(1, 1, 16);

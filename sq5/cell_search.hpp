@@ -261,6 +261,7 @@ requires(check(list) == ListError::none) class CellSearch {
   // The numbers of the first free steps, in list order.
   using Item = std::array<std::int8_t, item_steps>;
   using Found = Square;
+  static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
 
   explicit CellSearch(int type_number = 1)
       : first_free_(FreeNumbers::from(1, largest_number).without(type_number)) {
@@ -287,13 +288,25 @@ requires(check(list) == ListError::none) class CellSearch {
   template <class Sink>
   Flow run(const Item& item, Sink& sink) {
     for (int k = 0; k < item_steps; ++k) only_[k] = std::uint64_t{1} << item[k];
-    auto complete = [&] { return sink(static_cast<const Square&>(square_)); };
+    Completed<Sink> complete{*this, sink};
     const Flow flow = free_step<0, plan_.free_count>(first_free_, complete);
     only_.fill(~std::uint64_t{0});
     return flow;
   }
 
  private:
+  // What the last step reaches: a completed square, handed to the sink, which also answers the
+  // steps' question whether the run must stop. The question is asked out of line: inlined into
+  // the steps, its read of the run's stop flag changes how the compiler lays out all the steps
+  // below it, at a cost of 2 % more instructions in the F search.
+  template <class Sink>
+  struct Completed {
+    const CellSearch& search;
+    Sink& sink;
+    Flow operator()() { return sink(static_cast<const Square&>(search.square_)); }
+    [[gnu::noinline]] bool stop_requested() const { return frame::search::stop_requested(sink); }
+  };
+
   template <plan::Action action>
   int rest() const {
     return [&]<std::size_t... k>(std::index_sequence<k...>) {
@@ -385,6 +398,11 @@ requires(check(list) == ListError::none) class CellSearch {
       if constexpr (step.start_after >= 0) candidates &= above(square_.cells[step.start_after]);
       if constexpr (f < item_steps) candidates &= only_[f];
       for (; candidates != 0; candidates &= candidates - 1) {
+        // A run that must stop leaves the item before the next number of the first step below
+        // the item's steps.
+        if constexpr (f == item_steps) {
+          if (frame::search::stop_requested(reached)) return Flow::stop;
+        }
         const int v = std::countr_zero(candidates);
         square_.cells[step.cell] = static_cast<std::int8_t>(v);
         FreeNumbers next = free.without(v);

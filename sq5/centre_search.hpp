@@ -87,6 +87,21 @@ struct CentreTally {
   std::int64_t perfect;
 };
 
+// Two tallies of one centre are one tally: the program adds each centre's tallies up and prints
+// only the sums.
+constexpr bool fold_centre_tallies(CentreTally& last, const CentreTally& next) {
+  if (next.centre != last.centre) return false;
+  last.squares += next.squares;
+  last.perfect += next.perfect;
+  return true;
+}
+
+inline constexpr frame::search::Counted<CentreTally> tallies_by_centre{
+    .noun = "squares",
+    .objects = [](const CentreTally& tally) { return tally.squares; },
+    .fold = fold_centre_tallies,
+};
+
 // The search of the centres from `first` to `last`, reporting one tally per work item. An item
 // is a centre and the numbers of (1, 1), (5, 5) and (1, 5): the first centres hold the most
 // work, so they are cut finely enough to keep every core busy to the end.
@@ -98,9 +113,11 @@ class CentreSearch {
   struct Item {
     int centre;
     Cells::Item corners;
+    std::int8_t filler = 0;  // always 0, where padding would be
     friend bool operator==(const Item&, const Item&) = default;
   };
   using Found = CentreTally;
+  static constexpr frame::search::Counted<Found> counted = tallies_by_centre;
 
   explicit CentreSearch(int first = first_centre, int last = last_centre)
       : first_(first), last_(last) {}
@@ -114,20 +131,31 @@ class CentreSearch {
   }
 
   template <class Sink>
-  frame::search::Flow run(const Item& item, Sink& sink) {
-    CentreTally tally{item.centre, 0, 0};
-    auto count = [&](const Square& square) {
-      ++tally.squares;
-      if (is_perfect(square)) ++tally.perfect;
-      return frame::search::Flow::go_on;
-    };
-    Cells(item.centre).run(item.corners, count);
-    return sink(static_cast<const CentreTally&>(tally));
+  Flow run(const Item& item, Sink& sink) {
+    Tally<Sink> tally{sink, {item.centre, 0, 0}};
+    if (Cells(item.centre).run(item.corners, tally) == Flow::stop) return Flow::stop;
+    return sink(static_cast<const CentreTally&>(tally.counts));
   }
 
  private:
+  // The squares of one item counted, with the question whether the run must stop passed on to
+  // the sink the tally goes to.
+  template <class Sink>
+  struct Tally {
+    const Sink& sink;
+    CentreTally counts;
+    Flow operator()(const Square& square) {
+      ++counts.squares;
+      if (is_perfect(square)) ++counts.perfect;
+      return Flow::go_on;
+    }
+    bool stop_requested() const { return frame::search::stop_requested(sink); }
+  };
+
   int first_;
   int last_;
 };
+
+static_assert(frame::search::Search<CentreSearch>);
 
 }  // namespace sq5

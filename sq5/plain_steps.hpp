@@ -20,6 +20,7 @@ requires(check(list) == ListError::none) class PlainSteps {
   // The whole search is one item.
   using Item = int;
   using Found = Square;
+  static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
 
   PlainSteps() { at(list.type_cell) = 1; }
 

@@ -118,6 +118,20 @@ struct CentreCount {
   std::int64_t squares;
 };
 
+// Two counts of one centre in a row are one count: the program adds a centre's counts up and
+// prints only the running count's multiples of 10,000 and its end.
+constexpr bool fold_centre_counts(CentreCount& last, const CentreCount& next) {
+  if (next.centre != last.centre) return false;
+  last.squares += next.squares;
+  return true;
+}
+
+inline constexpr frame::search::Counted<CentreCount> counts_by_centre{
+    .noun = "squares",
+    .objects = [](const CentreCount& count) { return count.squares; },
+    .fold = fold_centre_counts,
+};
+
 // The search of the zero-based centres `first` to `last`, one work item per centre and middle
 // row (R1), reporting one count per item.
 class SetSearch {
@@ -128,6 +142,7 @@ class SetSearch {
     friend bool operator==(const Item&, const Item&) = default;
   };
   using Found = CentreCount;
+  static constexpr frame::search::Counted<Found> counted = counts_by_centre;
 
   explicit SetSearch(int first = 0, int last = last_centre,
                      std::optional<DiagonalPair> diagonals = std::nullopt)
@@ -149,19 +164,29 @@ class SetSearch {
     return items;
   }
 
-  // Calls `counted(lines, main_diagonal_order)` for each square of the item, in the order met.
-  template <class Counted>
-  void each_square(const Item& item, Counted& counted) const;
+  // Calls `visit(lines, main_diagonal_order)` for each square of the item, in the order met;
+  // stops early when `visit` is told that its run must stop.
+  template <class Visit>
+  frame::search::Flow each_square(const Item& item, Visit& visit) const;
 
   template <class Sink>
   frame::search::Flow run(const Item& item, Sink& sink) const {
-    CentreCount count{item.centre, 0};
-    auto add = [&](const Lines&, const std::array<int, 5>&) { ++count.squares; };
-    each_square(item, add);
-    return sink(static_cast<const CentreCount&>(count));
+    Count<Sink> count{sink, {item.centre, 0}};
+    if (each_square(item, count) == frame::search::Flow::stop) return frame::search::Flow::stop;
+    return sink(static_cast<const CentreCount&>(count.found));
   }
 
  private:
+  // The squares of one item counted, with the question whether the run must stop passed on to
+  // the sink the count goes to.
+  template <class Sink>
+  struct Count {
+    const Sink& sink;
+    CentreCount found;
+    void operator()(const Lines&, const std::array<int, 5>&) { ++found.squares; }
+    bool stop_requested() const { return frame::search::stop_requested(sink); }
+  };
+
   struct Line {
     Mask mask;
     int index;  // in the element table
@@ -182,13 +207,13 @@ class SetSearch {
     return {first, last};
   }
 
-  template <class Counted>
-  void columns_and_diagonals(int z, const std::array<Mask, 5>& rows, Counted& counted) const;
+  template <class Visit>
+  void columns_and_diagonals(int z, const std::array<Mask, 5>& rows, Visit& visit) const;
 
-  template <class Counted>
+  template <class Visit>
   static void count_diagonal_orders(int z, const std::array<Mask, 5>& rows,
                                     const std::array<Mask, 5>& columns, Mask diagonal,
-                                    Counted& counted);
+                                    Visit& visit);
 
   int first_;
   int last_;
@@ -197,36 +222,38 @@ class SetSearch {
   std::vector<Mask> line_masks_;  // their masks, descending
 };
 
-template <class Counted>
-void SetSearch::each_square(const Item& item, Counted& counted) const {
+template <class Visit>
+frame::search::Flow SetSearch::each_square(const Item& item, Visit& visit) const {
   Mask r1 = 0;
   for (const Line& line : lines_) {
     if (line.index == item.middle_row) r1 = line.mask;
   }
-  if (r1 == 0) return;
+  if (r1 == 0) return frame::search::Flow::go_on;
   // 1. The outer rows R2 > R3 > R4 > R5 (masks; in the table R5 comes last), each unordered set
   // of four once: the largest of them holds the smallest number not yet placed, and so on down,
-  // so each is sought among the elements whose smallest number that is.
+  // so each is sought among the elements whose smallest number that is. A run that must stop
+  // leaves the item before the next R3.
   const Mask rest1 = full_set & ~r1;
   for (const Mask r2 : lines_from(highest_bit(rest1))) {
     if ((r2 & ~rest1) != 0) continue;
     const Mask rest2 = rest1 & ~r2;
     for (const Mask r3 : lines_from(highest_bit(rest2))) {
       if ((r3 & ~rest2) != 0) continue;
+      if (frame::search::stop_requested(visit)) return frame::search::Flow::stop;
       const Mask rest3 = rest2 & ~r3;
       for (const Mask r4 : lines_from(highest_bit(rest3))) {
         if ((r4 & ~rest3) != 0) continue;
         const Mask r5 = rest3 & ~r4;
         if (!may_be_line(r5)) continue;
-        columns_and_diagonals(item.centre, {r1, r2, r3, r4, r5}, counted);
+        columns_and_diagonals(item.centre, {r1, r2, r3, r4, r5}, visit);
       }
     }
   }
+  return frame::search::Flow::go_on;
 }
 
-template <class Counted>
-void SetSearch::columns_and_diagonals(int z, const std::array<Mask, 5>& rows,
-                                      Counted& counted) const {
+template <class Visit>
+void SetSearch::columns_and_diagonals(int z, const std::array<Mask, 5>& rows, Visit& visit) const {
   const Mask m = bit_of(z);
   // 2. The transversals: the elements with one number in each row, each number chosen from its
   // row and the last one forced by the sum; in descending order of their masks, so that those
@@ -290,7 +317,7 @@ void SetSearch::columns_and_diagonals(int z, const std::array<Mask, 5>& rows,
             if (diagonals_ && diagonal != diagonals_->first && diagonal != diagonals_->second) {
               continue;
             }
-            count_diagonal_orders(z, rows, columns, diagonal, counted);
+            count_diagonal_orders(z, rows, columns, diagonal, visit);
           }
         }
       }
@@ -298,10 +325,10 @@ void SetSearch::columns_and_diagonals(int z, const std::array<Mask, 5>& rows,
   }
 }
 
-template <class Counted>
+template <class Visit>
 void SetSearch::count_diagonal_orders(int z, const std::array<Mask, 5>& rows,
                                       const std::array<Mask, 5>& columns, Mask diagonal,
-                                      Counted& counted) {
+                                      Visit& visit) {
   // D0 is the centre, D1 < D2 < D3 < D4 the others; the row and the column of each.
   std::array<Mask, 5> row_of{};
   std::array<Mask, 5> column_of{};
@@ -334,8 +361,10 @@ void SetSearch::count_diagonal_orders(int z, const std::array<Mask, 5>& rows,
     if (bit_number(a15) + bit_number(a24) + z + bit_number(a42) + bit_number(a51) != line_sum) {
       continue;
     }
-    counted(static_cast<const Lines&>(lines), order);
+    visit(static_cast<const Lines&>(lines), order);
   }
 }
+
+static_assert(frame::search::Search<SetSearch>);
 
 }  // namespace sq5::sets

@@ -9,7 +9,6 @@
 
 #include "frame/console.hpp"
 #include "frame/search/runner.hpp"
-#include "frame/search/status_line.hpp"
 #include "sq5/set_search.hpp"
 
 namespace sq5_all_by_centre_sets {
@@ -72,17 +71,13 @@ class CentreLines {
 
   std::int64_t count_of(int centre) const { return by_centre_[centre]; }
 
-  void show_progress_on(frame::search::StatusLine* status) { status_ = status; }
-
  private:
   void print_line(std::int64_t count) {
-    if (status_ != nullptr) status_->erase();
     console_.print(texts.centre_line, centre_ + 1, static_cast<int>(count));
     console_.flush();
   }
 
   frame::Console& console_;
-  frame::search::StatusLine* status_ = nullptr;
   int centre_ = -1;
   std::int64_t running_count_ = 0;
   std::array<std::int64_t, sq5::sets::last_centre + 1> by_centre_{};
@@ -125,8 +120,8 @@ void run(frame::Console& console) {
 }
 
 // The run as if the search ended after its first `items` work items.
-void run_until(frame::Console& console, std::size_t items) {
-  run_search(console, frame::search::FirstItems(sq5::sets::SetSearch(), items));
+void run_until(frame::Console& console, std::int64_t items) {
+  run_search(console, frame::search::FirstItems(sq5::sets::SetSearch(), static_cast<std::size_t>(items)));
 }
 
 }  // namespace sq5_all_by_centre_sets

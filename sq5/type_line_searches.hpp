@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+#include "frame/search/search.hpp"
 #include "sq5/line_search.hpp"
 #include "sq5/line_sets.hpp"
 #include "sq5/square.hpp"
@@ -26,6 +27,7 @@ class TypeALineSearch {
  public:
   using Item = std::array<int, 2>;  // the column-1 set, the row-1 set
   using Found = Square;
+  static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
 
   // Column 1's set comes before row 1's in the table: one of each pair of squares that are
   // mirror images in the main diagonal.
@@ -82,6 +84,8 @@ class TypeALineSearch {
 
   template <class Sink>
   Flow level_5(Sink& sink) {
+    // A run that must stop leaves the item here, before each row-2 set's subtree.
+    if (frame::search::stop_requested(sink)) return Flow::stop;
     // 5. Exchange loop on (4, 1), partners (3, 1), (5, 1).
     return keep_exchanges(b(), cell_at(4, 1), std::array{cell_at(3, 1), cell_at(5, 1)}, [&] {
       // 6. Row-4 set through the number at (4, 1).
@@ -177,6 +181,7 @@ class TypeBLineSearch {
  public:
   using Item = std::array<int, 2>;  // the column-1 set, the row-2 set
   using Found = Square;
+  static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
 
   std::vector<Item> items() const {
     std::vector<Item> items;
@@ -230,6 +235,8 @@ class TypeBLineSearch {
 
   template <class Sink>
   Flow level_5(Sink& sink) {
+    // A run that must stop leaves the item here, before each row-1 set's subtree.
+    if (frame::search::stop_requested(sink)) return Flow::stop;
     // 5. Exchange loop on (4, 1), partners (3, 1), (5, 1).
     return keep_exchanges(b(), cell_at(4, 1), std::array{cell_at(3, 1), cell_at(5, 1)}, [&] {
       // 6. Row-4 set through the number at (4, 1).
@@ -325,6 +332,7 @@ class TypeFLineSearch {
  public:
   using Item = std::array<int, 2>;  // the row-3 set, the column-3 set
   using Found = Square;
+  static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
 
   // Row 3's set before column 3's: one of each pair exchanged by the diagonal reflections and
   // the quarter turns.
@@ -380,8 +388,9 @@ class TypeFLineSearch {
   Flow level_3(Sink& sink) {
     // 3. Main-diagonal set.
     return each_disjoint_set(main_diagonal, [&] {
-      // 4. Anti-diagonal set.
+      // 4. Anti-diagonal set; a run that must stop leaves the item before each one's subtree.
       return each_disjoint_set(anti_diagonal, [&] {
+        if (frame::search::stop_requested(sink)) return Flow::stop;
         // 5. (1, 2) free, marked used.
         return with_each_free(b(), cell_at(1, 2), [&] {
           // 6. Exchange loop on (1, 1), partners (2, 2), (4, 4), (5, 5).
@@ -484,5 +493,9 @@ class TypeFLineSearch {
   const std::vector<Element>* table_ = &centre_elements();
   LineBoard board_;
 };
+
+static_assert(frame::search::Search<TypeALineSearch>);
+static_assert(frame::search::Search<TypeBLineSearch>);
+static_assert(frame::search::Search<TypeFLineSearch>);
 
 }  // namespace sq5

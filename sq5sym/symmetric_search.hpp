@@ -193,6 +193,7 @@ class SymmetricSquares {
   // Row 1, columns 1 to 5.
   using Item = std::array<int, order>;
   using Found = Square;
+  static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
 
   explicit SymmetricSquares(const Member& member)
       : member_(member),
@@ -385,5 +386,7 @@ class SymmetricSquares {
   Square square_{};
   FreeNumbers free_;
 };
+
+static_assert(frame::search::Search<SymmetricSquares>);
 
 }  // namespace sq5sym

@@ -7,13 +7,18 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "frame/search/search.hpp"
 #include "sq6/board.hpp"
 #include "sq6/completions.hpp"
 #include "sq6/generator.hpp"
+#include "sq6/outer_position.hpp"
 #include "sq6/square.hpp"
 
 namespace sq6 {
@@ -22,10 +27,19 @@ class ATypeSearch {
  public:
   using Item = Square;  // rows 1 to 4 and column 1 as level 8 leaves them
   using Found = Square;
+  static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
 
   ATypeSearch() : board_(RangeTestedNumbers()) { board_.place(1, 1, 1); }
 
-  Generator<Item> item_stream() const { return outer_levels(board_); }
+  Generator<Item> item_stream() const { return outer_levels(board_, LevelStarts()); }
+
+  // The items after `last`, which must be one of the items of this search: each outer level
+  // starts where `last` stands, so that the first item comes at once.
+  Generator<Item> item_stream_after(const Item& last) const {
+    const std::optional<OuterPosition> position = position_of(last);
+    if (!position) throw std::invalid_argument("not an item of the A-type search");
+    return outer_levels(board_, LevelStarts(*position));
+  }
 
   template <class Sink>
   Flow run(const Item& item, Sink& sink) {
@@ -37,43 +51,43 @@ class ATypeSearch {
   using Cell = std::pair<int, int>;
   static constexpr std::array<int, 5> column_1_rows{2, 3, 4, 5, 6};
 
-  static Generator<Item> outer_levels(Board<RangeTestedNumbers> board) {
+  static Generator<Item> outer_levels(Board<RangeTestedNumbers> board, LevelStarts starts) {
     const std::vector<Completion>& elements = completions_of_one();
     std::vector<Completion> row_2;
     std::vector<Completion> row_3;
     std::vector<Completion> row_4;
     // 1. Row 1: element i for i = 1 to 4738.
-    for (std::size_t i = 0; i + 1 < elements.size(); ++i) {
+    for (std::size_t i = starts.line(0, 0); i + 1 < elements.size(); ++i) {
       board.place_row(1, elements[i]);
       // 2. Column 1: element j > i with no number used; j > i keeps one of each pair of
       // transposes, which exchange the row-1 and column-1 elements.
-      for (std::size_t j = i + 1; j < elements.size(); ++j) {
+      for (std::size_t j = starts.line(1, i + 1); j < elements.size(); ++j) {
         if ((elements[j].numbers_mask & elements[i].numbers_mask) != 0) continue;
         board.place_column(1, column_1_rows, elements[j]);
         // 3. Cell (2,1): exchange trial with (3,1), (4,1), (5,1), (6,1); row-2 list.
         constexpr std::array<Cell, 4> with_2{{{3, 1}, {4, 1}, {5, 1}, {6, 1}}};
-        for (std::size_t t3 = 0; t3 <= with_2.size(); ++t3) {
+        for (std::size_t t3 = starts.exchange(0); t3 <= with_2.size(); ++t3) {
           if (t3 > 0) board.exchange({2, 1}, with_2[t3 - 1]);
-          list_completions(magic_constant - board.at(2, 1), used_mask(board), row_2);
+          list_completions(magic_constant - board.at(2, 1), board.placed_numbers(), row_2);
           // 4. Row 2: each entry of its list.
-          for (const Completion& entry_2 : row_2) {
-            board.place_row(2, entry_2);
+          for (std::size_t e2 = starts.entry(0); e2 < row_2.size(); ++e2) {
+            board.place_row(2, row_2[e2]);
             // 5. Cell (3,1): exchange trial with (4,1), (5,1), (6,1); row-3 list.
             constexpr std::array<Cell, 3> with_3{{{4, 1}, {5, 1}, {6, 1}}};
-            for (std::size_t t5 = 0; t5 <= with_3.size(); ++t5) {
+            for (std::size_t t5 = starts.exchange(1); t5 <= with_3.size(); ++t5) {
               if (t5 > 0) board.exchange({3, 1}, with_3[t5 - 1]);
-              list_completions(magic_constant - board.at(3, 1), used_mask(board), row_3);
+              list_completions(magic_constant - board.at(3, 1), board.placed_numbers(), row_3);
               // 6. Row 3: each entry of its list.
-              for (const Completion& entry_3 : row_3) {
-                board.place_row(3, entry_3);
+              for (std::size_t e3 = starts.entry(1); e3 < row_3.size(); ++e3) {
+                board.place_row(3, row_3[e3]);
                 // 7. Cell (4,1): exchange trial with (5,1), (6,1); row-4 list.
                 constexpr std::array<Cell, 2> with_4{{{5, 1}, {6, 1}}};
-                for (std::size_t t7 = 0; t7 <= with_4.size(); ++t7) {
+                for (std::size_t t7 = starts.exchange(2); t7 <= with_4.size(); ++t7) {
                   if (t7 > 0) board.exchange({4, 1}, with_4[t7 - 1]);
-                  list_completions(magic_constant - board.at(4, 1), used_mask(board), row_4);
+                  list_completions(magic_constant - board.at(4, 1), board.placed_numbers(), row_4);
                   // 8. Row 4: each entry of its list.
-                  for (const Completion& entry_4 : row_4) {
-                    board.place_row(4, entry_4);
+                  for (std::size_t e4 = starts.last_entry(); e4 < row_4.size(); ++e4) {
+                    board.place_row(4, row_4[e4]);
                     co_yield board.square();
                     board.release_row(4);
                   }
@@ -93,20 +107,32 @@ class ATypeSearch {
     }
   }
 
-  // The numbers placed on the board, bit v for the number v.
-  static std::uint64_t used_mask(const Board<RangeTestedNumbers>& board) {
-    std::uint64_t used = 0;
-    for (const std::int8_t v : board.square().cells) {
-      if (v != 0) used |= bit(v);
+  // Where `item` stands in levels 1 to 8; none when they never hand it out.
+  static std::optional<OuterPosition> position_of(const Item& item) {
+    const std::vector<Completion>& elements = completions_of_one();
+    const std::optional<std::size_t> i = index_of(elements, row_numbers(item, 1));
+    const std::optional<std::size_t> j = index_of(elements, column_numbers(item, 1, column_1_rows));
+    if (item.at(1, 1) != 1 || !i || !j || *j <= *i) return {};
+    const std::uint64_t row_1 = elements[*i].numbers_mask;
+    const std::uint64_t column_1 = elements[*j].numbers_mask;
+    if ((row_1 & column_1) != 0) return {};
+    OuterPosition position;
+    position.lines = {*i, *j};
+    if (!find_rows(item, column_1_rows, elements[*j].numbers, bit(1) | row_1 | column_1,
+                   position)) {
+      return {};
     }
-    return used;
+    return position;
   }
 
   // 9. Cells (5,1), (6,1): unchanged, then exchanged.
   template <class Sink>
   Flow level_9(Sink& sink) {
-    return board_.exchange_trial({5, 1}, std::array<Cell, 1>{{{6, 1}}},
-                                 [&] { return level_10(sink); });
+    return board_.exchange_trial({5, 1}, std::array<Cell, 1>{{{6, 1}}}, [&] {
+      // A run that must stop leaves the item here, before each half of it.
+      if (frame::search::stop_requested(sink)) return Flow::stop;
+      return level_10(sink);
+    });
   }
 
   // 10. Cell (1,6): exchange trial with (1,2), (1,3), (1,4), (1,5).
@@ -275,5 +301,7 @@ class ATypeSearch {
 
   Board<RangeTestedNumbers> board_;
 };
+
+static_assert(frame::search::StreamedSearch<ATypeSearch>);
 
 }  // namespace sq6

@@ -44,6 +44,9 @@ class Board {
   int at(int r, int c) const { return square_.at(r, c); }
   const Square& square() const { return square_; }
   bool available(int v) const { return numbers_.available(v); }
+  // The numbers placed, bit v for the number v; a released cell still shows its number, but
+  // the number is no longer placed.
+  std::uint64_t placed_numbers() const { return all_free & ~free_; }
 
   // Places a number: it is written to its cell and marked used.
   void place(int r, int c, int v) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cube4/pan_search.hpp"
@@ -127,6 +129,76 @@ TEST(SymmetricPanSearchTest, EveryCubeIsSymmetricAndPanMagic) {
     for (const auto& item : search.items()) search.visit_subtree(item, visitor);
     EXPECT_GT(visitor.count, 0);
     EXPECT_EQ(visitor.faults, 0) << visitor.first_fault;
+  }
+}
+
+TEST(ValueCountTest, TwoCountsFoldWhereTheyShareAValueThatTheFirstLeavesOpen) {
+  using cube4::ValueCount;
+  struct Case {
+    ValueCount last;
+    ValueCount next;
+    bool folds;
+    ValueCount after;  // `last` after the call
+  };
+  const Case cases[] = {
+      {{29, 3, false}, {29, 4, false}, true, {29, 7, false}},
+      {{29, 3, false}, {29, 4, true}, true, {29, 7, true}},
+      {{29, 0, false}, {29, 0, true}, true, {29, 0, true}},
+      {{29, 3, true}, {29, 4, false}, false, {29, 3, true}},  // 29's count line is printed
+      {{29, 3, false}, {30, 4, false}, false, {29, 3, false}},
+      {{29, 3, true}, {30, 4, true}, false, {29, 3, true}},
+  };
+  const auto fields = [](const ValueCount& found) {
+    return std::tuple(found.value, found.count, found.closes_value);
+  };
+  for (const Case& c : cases) {
+    ValueCount last = c.last;
+    EXPECT_EQ(cube4::cubes_by_value.fold(last, c.next), c.folds) << c.last.count;
+    EXPECT_EQ(fields(last), fields(c.after)) << c.last.count;
+    EXPECT_EQ(cube4::cubes_by_value.objects(c.next), c.next.count);
+  }
+  EXPECT_EQ(cube4::cubes_by_value.noun, "cubes");
+}
+
+// A sink whose run is told to stop after it has answered `go_on_answers` questions.
+struct StoppingSink {
+  int go_on_answers;
+  mutable int asked = 0;
+  int counts = 0;
+  frame::search::Flow operator()(const cube4::ValueCount&) {
+    ++counts;
+    return frame::search::Flow::go_on;
+  }
+  bool stop_requested() const { return ++asked > go_on_answers; }
+};
+
+TEST(CubeSearchStopTest, AnItemOfARunToldToStopEndsAtOnceWithoutItsCount) {
+  struct Case {
+    const char* name;
+    std::function<frame::search::Flow(StoppingSink&)> run_item;  // an item with cubes
+  };
+  const Case cases[] = {
+      {"symmetric",
+       [](StoppingSink& sink) {
+         return cube4::SymmetricSearch().run({29, 33, 8, false}, sink);
+       }},
+      {"pan",
+       [](StoppingSink& sink) {
+         return cube4::PanSearch::equal_sums().run({65, 65, 56, 12, false}, sink);
+       }},
+      {"symmetric pan",
+       [](StoppingSink& sink) {
+         return cube4::SymmetricPanSearch(63, 63).run({63, 1, 16, false}, sink);
+       }},
+  };
+  for (const Case& c : cases) {
+    // Told before the item begins, and after it has begun.
+    for (const int go_on_answers : {0, 1}) {
+      StoppingSink sink{go_on_answers};
+      EXPECT_EQ(c.run_item(sink), frame::search::Flow::stop) << c.name << " " << go_on_answers;
+      EXPECT_EQ(sink.counts, 0) << c.name << " " << go_on_answers;
+      EXPECT_EQ(sink.asked, go_on_answers + 1) << c.name;
+    }
   }
 }
 

@@ -7,7 +7,6 @@
 
 #include "frame/console.hpp"
 #include "frame/search/search.hpp"
-#include "frame/search/status_line.hpp"
 
 namespace frame::search {
 
@@ -24,7 +23,6 @@ class CountingSink {
   Flow operator()(const Found& found) {
     ++running_number_;
     if (running_number_ % block_size_ != 0) return Flow::go_on;
-    if (status_ != nullptr) status_->erase();
     print_block_(console_, running_number_, found);
     if (block_size_ > 1) console_.flush();
     return Flow::go_on;
@@ -41,22 +39,17 @@ class CountingSink {
     const std::int64_t end = running_number_ + squares;
     for (const Found& found : printed) {
       running_number_ = (running_number_ / block_size_ + 1) * block_size_;
-      if (status_ != nullptr) status_->erase();
       print_block_(console_, running_number_, found);
     }
     if (block_size_ > 1 && !printed.empty()) console_.flush();
     running_number_ = end;
   }
 
-  // The status line to take off the terminal before a block is printed.
-  void show_progress_on(StatusLine* status) { status_ = status; }
-
  private:
   Console& console_;
   std::int64_t block_size_;
   BlockPrinter print_block_;
   std::int64_t running_number_ = 0;
-  StatusLine* status_ = nullptr;
 };
 
 template <class Found, class BlockPrinter>

@@ -1,14 +1,28 @@
 #include "frame/search/journal.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 namespace frame::search {
+
+std::uint32_t crc32_of(std::span<const std::byte> bytes, std::uint32_t crc) {
+  // zlib takes the length as an unsigned int: a long span goes in pieces.
+  constexpr std::size_t piece = 1U << 30;
+  while (!bytes.empty()) {
+    const std::size_t size = std::min(bytes.size(), piece);
+    crc = static_cast<std::uint32_t>(
+        crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(size)));
+    bytes = bytes.subspan(size);
+  }
+  return crc;
+}
 
 namespace {
 
@@ -19,11 +33,14 @@ std::string header_line(std::string_view program) {
          std::string(program) + "\n";
 }
 
-// The fixed part of a record's payload: run, item, squares, size of a kept square.
-constexpr std::size_t fixed_payload = 4 + 8 + 8 + 4;
-constexpr std::size_t frame_bytes = 4 + 4;  // payload length, CRC-32 of the payload
+enum Kind : std::uint8_t { fingerprint_record = 1, checkpoint_record = 2 };
+
+constexpr std::size_t frame_bytes = 4 + 4;      // payload length, CRC-32 of the payload
+constexpr std::size_t record_head = 1 + 3 + 4;  // kind, three zero bytes, run
+constexpr std::size_t fingerprint_body = 4 + 4 + 8 + 4 + 4;
+constexpr std::size_t checkpoint_fixed = 8 + 8 + 4;  // items, objects, last item's size
 // No record comes near this; a larger length is a damaged one.
-constexpr std::uint32_t largest_payload = 1u << 30;
+constexpr std::uint32_t largest_payload = 1U << 30;
 
 template <class T>
 void put(std::vector<std::byte>& bytes, T value) {
@@ -36,11 +53,6 @@ T get(const std::byte* at) {
   T value;
   std::memcpy(&value, at, sizeof(T));
   return value;
-}
-
-std::uint32_t crc_of(const std::byte* data, std::size_t size) {
-  return static_cast<std::uint32_t>(
-      crc32(0L, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size)));
 }
 
 std::string error_text(const std::string& path, const char* what) {
@@ -59,18 +71,65 @@ void write_all(int fd, const std::byte* data, std::size_t size, const std::strin
   }
 }
 
-std::vector<std::byte> read_all(int fd, const std::string& path) {
-  std::vector<std::byte> bytes;
-  std::byte buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw JournalError(error_text(path, "cannot read"));
+// Reads a file from an offset on, through a buffer of its own.
+class Reader {
+ public:
+  Reader(int fd, const std::string& path, std::uint64_t offset)
+      : fd_(fd), path_(path), offset_(offset) {}
+
+  // Fills `into` with the next bytes; false, with nothing taken, where the file has fewer.
+  bool read(std::byte* into, std::size_t size) {
+    while (end_ - at_ < size) {
+      if (!refill(size)) return false;
     }
-    if (got == 0) return bytes;
-    bytes.insert(bytes.end(), buffer, buffer + got);
+    std::memcpy(into, buffer_.data() + at_, size);
+    at_ += size;
+    return true;
   }
+
+  // Where the next read begins.
+  std::uint64_t offset() const { return offset_ - (end_ - at_); }
+
+ private:
+  bool refill(std::size_t wanted) {
+    std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(at_),
+              buffer_.begin() + static_cast<std::ptrdiff_t>(end_), buffer_.begin());
+    end_ -= at_;
+    at_ = 0;
+    if (buffer_.size() < std::max(wanted, std::size_t{1} << 20)) {
+      buffer_.resize(std::max(wanted, std::size_t{1} << 20));
+    }
+    for (;;) {
+      const ssize_t got =
+          ::pread(fd_, buffer_.data() + end_, buffer_.size() - end_, static_cast<off_t>(offset_));
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        throw JournalError(error_text(path_, "cannot read"));
+      }
+      end_ += static_cast<std::size_t>(got);
+      offset_ += static_cast<std::uint64_t>(got);
+      return got > 0;
+    }
+  }
+
+  int fd_;
+  const std::string& path_;
+  std::uint64_t offset_;  // of the byte after the buffer's
+  std::vector<std::byte> buffer_;
+  std::size_t at_ = 0;
+  std::size_t end_ = 0;
+};
+
+// The next whole, undamaged record's payload, or none at the end of what is whole.
+bool next_record(Reader& reader, std::vector<std::byte>& payload) {
+  std::byte frame[frame_bytes];
+  if (!reader.read(frame, frame_bytes)) return false;
+  const auto length = get<std::uint32_t>(frame);
+  const auto crc = get<std::uint32_t>(frame + 4);
+  if (length < record_head || length > largest_payload) return false;
+  payload.resize(length);
+  if (!reader.read(payload.data(), length)) return false;
+  return crc32_of(payload) == crc;
 }
 
 // Why the header `line` (without its line end) is not this program's: empty when it is.
@@ -86,74 +145,154 @@ std::string refusal(std::string_view line, std::string_view program, const std::
       rest.substr(0, comma) != std::to_string(Journal::format_version)) {
     return "MAGIC_JOURNAL=" + path + " is a journal of another format (" +
            std::string(rest.substr(0, comma)) + ", this program writes " +
-           std::to_string(Journal::format_version) + "); not touching it";
+           std::to_string(Journal::format_version) + "); remove it to start again";
   }
   return "MAGIC_JOURNAL=" + path + " is the journal of " +
          std::string(rest.substr(comma + std::string_view(", program ").size())) + ", not of " +
          std::string(program) + "; not touching it";
 }
 
+std::string hex(std::uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%08x", value);
+  return text;
+}
+
+std::string item_count(std::uint64_t items) {
+  return items == unknown_items ? "an item stream" : std::to_string(items) + " items";
+}
+
+// What differs between the search that wrote a journal and this one, for the refusal.
+std::string differences(const Fingerprint& journal, const Fingerprint& search) {
+  std::string text;
+  const auto add = [&](const std::string& what) { text += (text.empty() ? "" : ", ") + what; };
+  if (journal.item_bytes != search.item_bytes) {
+    add("items of " + std::to_string(journal.item_bytes) + " bytes, not " +
+        std::to_string(search.item_bytes));
+  }
+  if (journal.found_bytes != search.found_bytes) {
+    add("found values of " + std::to_string(journal.found_bytes) + " bytes, not " +
+        std::to_string(search.found_bytes));
+  }
+  if (journal.items != search.items) {
+    add(item_count(journal.items) + ", not " + item_count(search.items));
+  }
+  if (journal.items_crc != search.items_crc) {
+    add("items with checksum " + hex(journal.items_crc) + ", not " + hex(search.items_crc));
+  }
+  if (journal.keeps_printed_only != search.keeps_printed_only) {
+    add(journal.keeps_printed_only != 0 ? "only the printed squares kept, not every one"
+                                        : "every square kept, not only the printed ones");
+  }
+  return text;
+}
+
 }  // namespace
 
 Journal::Journal(std::string path, std::string_view program) : path_(std::move(path)) {
-  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Not blocking on a FIFO: anything but a regular file is refused below.
+  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd_ < 0) throw JournalError(error_text(path_, "cannot open"));
   try {
-    const std::vector<std::byte> bytes = read_all(fd_, path_);
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) throw JournalError(error_text(path_, "cannot examine"));
+    if (!S_ISREG(status.st_mode)) {
+      throw JournalError("MAGIC_JOURNAL=" + path_ +
+                         " is not a regular file; name a file for the journal");
+    }
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+      throw JournalError(error_text(path_, "cannot set up"));
+    }
+
+    // The header line.
     const std::string header = header_line(program);
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    std::size_t good = 0;  // the end of the header and the whole records after it
-    if (header.starts_with(text)) {
+    std::string start(std::max<std::size_t>(header.size(), 256), '\0');
+    Reader reader(fd_, path_, 0);
+    std::size_t got = 0;
+    while (got < start.size() && reader.read(reinterpret_cast<std::byte*>(&start[got]), 1)) ++got;
+    start.resize(got);
+    if (header.starts_with(start)) {
       // New, or killed while its header was written.
       if (::ftruncate(fd_, 0) != 0) throw JournalError(error_text(path_, "cannot cut"));
       write_all(fd_, reinterpret_cast<const std::byte*>(header.data()), header.size(), path_);
+      if (::fdatasync(fd_) != 0) throw JournalError(error_text(path_, "cannot sync"));
+      size_ = header.size();
       return;
     }
-    const std::size_t line_end = text.find('\n');
-    const std::string why = refusal(text.substr(0, line_end), program, path_);
+    const std::size_t line_end = start.find('\n');
+    const std::string why = refusal(std::string_view(start).substr(0, line_end), program, path_);
     if (!why.empty()) throw JournalError(why);
-    good = line_end + 1;
 
-    std::size_t at = good;
-    while (bytes.size() - at >= frame_bytes) {
-      const auto length = get<std::uint32_t>(&bytes[at]);
-      const auto crc = get<std::uint32_t>(&bytes[at + 4]);
-      if (length < fixed_payload || length > largest_payload ||
-          bytes.size() - at - frame_bytes < length) {
-        break;
+    // The records: only how far each run came is kept, not what it kept.
+    const auto inconsistent = [&](std::uint64_t at, const char* what) {
+      return JournalError("MAGIC_JOURNAL=" + path_ + " is damaged at byte " + std::to_string(at) +
+                          " (" + what + "); not touching it");
+    };
+    Reader records(fd_, path_, line_end + 1);
+    std::uint64_t good = records.offset();
+    std::vector<std::byte> payload;
+    while (next_record(records, payload)) {
+      const auto kind = static_cast<Kind>(payload[0]);
+      const auto run = get<std::uint32_t>(payload.data() + 4);
+      const std::byte* body = payload.data() + record_head;
+      const std::size_t body_size = payload.size() - record_head;
+      if (kind == fingerprint_record) {
+        if (body_size != fingerprint_body || run != runs_.size()) {
+          throw inconsistent(good, "a search out of order");
+        }
+        Run begun;
+        begun.fingerprint = {get<std::uint32_t>(body), get<std::uint32_t>(body + 4),
+                             get<std::uint64_t>(body + 8), get<std::uint32_t>(body + 16),
+                             get<std::uint32_t>(body + 20)};
+        if (begun.fingerprint.found_bytes == 0) throw inconsistent(good, "an empty found value");
+        begun.first_offset = begun.end_offset = records.offset();
+        runs_.push_back(std::move(begun));
+      } else if (kind == checkpoint_record) {
+        if (runs_.empty() || run + 1 != runs_.size() || body_size < checkpoint_fixed) {
+          throw inconsistent(good, "a checkpoint out of order");
+        }
+        Run& current = runs_.back();
+        ResumePoint point;
+        point.items = get<std::uint64_t>(body);
+        point.objects = get<std::uint64_t>(body + 8);
+        const auto last_item_bytes = get<std::uint32_t>(body + 16);
+        const std::uint64_t before_items = current.resume ? current.resume->items : 0;
+        const std::uint64_t before_objects = current.resume ? current.resume->objects : 0;
+        if (last_item_bytes != current.fingerprint.item_bytes ||
+            body_size < checkpoint_fixed + last_item_bytes ||
+            (body_size - checkpoint_fixed - last_item_bytes) % current.fingerprint.found_bytes !=
+                0) {
+          throw inconsistent(good, "a checkpoint of another size");
+        }
+        if (point.items <= before_items || point.objects < before_objects) {
+          throw inconsistent(good, "a checkpoint behind the one before");
+        }
+        if (current.fingerprint.items != unknown_items && point.items > current.fingerprint.items) {
+          throw inconsistent(good, "more items than its search has");
+        }
+        point.last_item.assign(body + checkpoint_fixed, body + checkpoint_fixed + last_item_bytes);
+        current.resume = std::move(point);
+        current.end_offset = records.offset();
+      } else {
+        throw inconsistent(good, "a record of an unknown kind");
       }
-      const std::byte* payload = &bytes[at + frame_bytes];
-      if (crc_of(payload, length) != crc) break;
-      JournalRecord record;
-      record.run = get<std::uint32_t>(payload);
-      record.item = get<std::uint64_t>(payload + 4);
-      record.squares = get<std::uint64_t>(payload + 12);
-      record.square_bytes = get<std::uint32_t>(payload + 20);
-      const std::size_t kept_bytes = length - fixed_payload;
-      if (record.square_bytes == 0 ? kept_bytes != 0 : kept_bytes % record.square_bytes != 0) {
-        break;
-      }
-      // Records come run by run, each run's items in order from 0.
-      if (record.run + 1 < runs_.size() || record.run > runs_.size()) break;
-      if (record.run == runs_.size()) runs_.emplace_back();
-      if (record.item != runs_[record.run].size()) break;
-      record.kept.assign(payload + fixed_payload, payload + length);
-      runs_[record.run].push_back(std::move(record));
-      at += frame_bytes + length;
-      good = at;
+      good = records.offset();
     }
-    if (good < bytes.size()) {
+    const auto whole = static_cast<std::uint64_t>(::lseek(fd_, 0, SEEK_END));
+    if (good < whole) {
       if (::ftruncate(fd_, static_cast<off_t>(good)) != 0) {
         throw JournalError(error_text(path_, "cannot cut its damaged end"));
       }
-      std::size_t records = 0;
-      for (const auto& run : runs_) records += run.size();
       std::fprintf(stderr,
                    "%.*s: journal %s: the last record was cut short or damaged and is cut off; "
-                   "going on after %zu whole records\n",
-                   static_cast<int>(program.size()), program.data(), path_.c_str(), records);
+                   "going on from the checkpoint before it\n",
+                   static_cast<int>(program.size()), program.data(), path_.c_str());
     }
-    if (::lseek(fd_, 0, SEEK_END) < 0) throw JournalError(error_text(path_, "cannot seek"));
+    size_ = good;
+    if (::lseek(fd_, static_cast<off_t>(size_), SEEK_SET) < 0) {
+      throw JournalError(error_text(path_, "cannot seek"));
+    }
   } catch (...) {
     ::close(fd_);
     throw;
@@ -171,25 +310,94 @@ Journal* Journal::of_process(std::string_view program) {
   return &journal;
 }
 
-std::span<const JournalRecord> Journal::records_of(std::uint32_t run) const {
-  if (run >= runs_.size()) return {};
-  return runs_[run];
+std::uint32_t Journal::begin_run(const Fingerprint& fingerprint) {
+  const std::uint32_t run = next_run_;
+  if (run < runs_.size()) {
+    const Fingerprint& recorded = runs_[run].fingerprint;
+    if (recorded != fingerprint) {
+      throw JournalError("MAGIC_JOURNAL=" + path_ + " was written by another search (" +
+                         differences(recorded, fingerprint) + "); remove it to start again");
+    }
+    ++next_run_;
+    return run;
+  }
+  std::vector<std::byte> record;
+  put(record, std::uint8_t{fingerprint_record});
+  put(record, std::uint8_t{0});
+  put(record, std::uint16_t{0});
+  put(record, run);
+  put(record, fingerprint.item_bytes);
+  put(record, fingerprint.found_bytes);
+  put(record, fingerprint.items);
+  put(record, fingerprint.items_crc);
+  put(record, fingerprint.keeps_printed_only);
+  append(record);
+  Run begun;
+  begun.fingerprint = fingerprint;
+  begun.first_offset = begun.end_offset = size_;
+  runs_.push_back(std::move(begun));
+  ++next_run_;
+  return run;
 }
 
-void Journal::append(std::uint32_t run, std::uint64_t item, std::uint64_t squares,
-                     std::span<const std::byte> kept, std::uint32_t square_bytes) {
+const std::optional<ResumePoint>& Journal::resume_point(std::uint32_t run) const {
+  static const std::optional<ResumePoint> none;
+  return run < runs_.size() ? runs_[run].resume : none;
+}
+
+void Journal::replay(
+    std::uint32_t run,
+    const std::function<bool(std::uint64_t, std::span<const std::byte>)>& take) const {
+  if (run >= runs_.size()) return;
+  const Run& recorded = runs_[run];
+  Reader reader(fd_, path_, recorded.first_offset);
+  std::vector<std::byte> payload;
+  std::uint64_t objects = 0;
+  while (reader.offset() < recorded.end_offset) {
+    if (!next_record(reader, payload) || payload[0] != std::byte{checkpoint_record}) {
+      throw JournalError("journal " + path_ + ": changed while it was read");
+    }
+    const std::byte* body = payload.data() + record_head;
+    const auto now = get<std::uint64_t>(body + 8);
+    const std::size_t kept_at = record_head + checkpoint_fixed + get<std::uint32_t>(body + 16);
+    if (!take(now - objects, std::span<const std::byte>(payload).subspan(kept_at))) return;
+    objects = now;
+  }
+}
+
+void Journal::checkpoint(std::uint32_t run, std::uint64_t items, std::uint64_t objects,
+                         std::span<const std::byte> last_item, std::span<const std::byte> kept) {
+  if (run + 1 != runs_.size()) {
+    throw JournalError("journal " + path_ +
+                       ": an earlier search of the program cannot go on after a later one; "
+                       "remove it to start again");
+  }
   std::vector<std::byte> record;
-  record.reserve(frame_bytes + fixed_payload + kept.size());
-  put(record, static_cast<std::uint32_t>(fixed_payload + kept.size()));
-  put(record, std::uint32_t{0});
+  record.reserve(record_head + checkpoint_fixed + last_item.size() + kept.size());
+  put(record, std::uint8_t{checkpoint_record});
+  put(record, std::uint8_t{0});
+  put(record, std::uint16_t{0});
   put(record, run);
-  put(record, item);
-  put(record, squares);
-  put(record, square_bytes);
+  put(record, items);
+  put(record, objects);
+  put(record, static_cast<std::uint32_t>(last_item.size()));
+  record.insert(record.end(), last_item.begin(), last_item.end());
   record.insert(record.end(), kept.begin(), kept.end());
-  const std::uint32_t crc = crc_of(record.data() + frame_bytes, record.size() - frame_bytes);
-  std::memcpy(record.data() + 4, &crc, sizeof crc);
+  append(record);
+  if (synced_ && ::fdatasync(fd_) != 0) throw JournalError(error_text(path_, "cannot sync"));
+  Run& current = runs_.back();
+  current.end_offset = size_;
+  current.resume = ResumePoint{items, objects, {last_item.begin(), last_item.end()}};
+}
+
+void Journal::append(const std::vector<std::byte>& payload) {
+  std::vector<std::byte> record;
+  record.reserve(frame_bytes + payload.size());
+  put(record, static_cast<std::uint32_t>(payload.size()));
+  put(record, crc32_of(payload));
+  record.insert(record.end(), payload.begin(), payload.end());
   write_all(fd_, record.data(), record.size(), path_);
+  size_ += record.size();
 }
 
 }  // namespace frame::search

@@ -29,20 +29,21 @@
 #include <utility>
 #include <vector>
 
-#include "frame/cluster.hpp"
 #include "frame/console.hpp"
+#include "frame/search/cluster.hpp"
+#include "frame/search/message_pieces.hpp"
 #include "frame/search/search.hpp"
-#include "frame/search/status_line.hpp"
 
 namespace frame::search::ranks {
 
 // The messages between rank 0 and the others.
 enum Tag : int {
-  hello = 1,   // rank r to 0: its number of workers, once per run
-  item = 2,    // 0 to r: an item's index and the item
-  result = 3,  // r to 0: an item's index and what it found
-  end = 4,     // 0 to r: no more items; drop what is in flight
-  ended = 5,   // r to 0: nothing more will come from r in this run
+  hello = 1,      // rank r to 0: its number of workers, once per run
+  item = 2,       // 0 to r: an item's index and the item
+  result = 3,     // r to 0: an item's index and what it found
+  end = 4,        // 0 to r: no more items; drop what is in flight
+  ended = 5,      // r to 0: nothing more will come from r in this run
+  continued = 6,  // the pieces of a long message after its first, from the same rank
 };
 
 // How long the main thread of a rank waits for a finished item before it looks for messages.
@@ -52,6 +53,18 @@ inline constexpr auto poll_period = std::chrono::milliseconds(1);
 // its finished ones travel to rank 0 and new ones come back (a search's items may take well
 // under a millisecond each), few enough that what waits to be committed stays small.
 inline constexpr int items_queued_per_worker = 32;
+
+// A worker's sink: collects what its item finds, and tells the engine when the rank stops.
+template <class Found>
+struct Collector {
+  std::vector<Found>& found;
+  const std::atomic<bool>& stopping;
+  Flow operator()(const Found& square) {
+    found.push_back(square);
+    return stop_requested() ? Flow::stop : Flow::go_on;
+  }
+  bool stop_requested() const { return stopping.load(std::memory_order_relaxed); }
+};
 
 // A rank's own workers: items go in with their index, finished ones come out with what they
 // found, in the order they finish.
@@ -87,10 +100,7 @@ class LocalWorkers {
       if (!stopping_.load(std::memory_order_relaxed)) {
         try {
           S state = search_;
-          auto collect = [&](const Found& square) {
-            found.push_back(square);
-            return stopping_.load(std::memory_order_relaxed) ? Flow::stop : Flow::go_on;
-          };
+          Collector<Found> collect{found, stopping_};
           state.run(item, collect);
         } catch (...) {
           failure = std::current_exception();
@@ -113,7 +123,7 @@ class LocalWorkers {
     return std::exchange(finished_, {});
   }
 
-  // Items in flight stop at their next square; nothing new starts.
+  // Items in flight stop at their engines' next outer level; nothing new starts.
   void stop() { stopping_.store(true, std::memory_order_relaxed); }
 
   void wait_idle() {
@@ -165,67 +175,86 @@ T get(const std::byte*& at) {
   return value;
 }
 
-inline void send(const std::vector<std::byte>& bytes, int to, Tag tag) {
-  MPI_Send(bytes.data(), static_cast<int>(bytes.size()), MPI_BYTE, to, tag, MPI_COMM_WORLD);
+inline void check(int result, const char* what) {
+  if (result != MPI_SUCCESS) throw std::runtime_error(std::string("MPI: ") + what + " failed");
 }
 
-// The next message for this rank with `tag` (any tag: MPI_ANY_TAG) from `from`, if one has come.
+inline void send_piece(std::span<const std::byte> piece, int to, int tag) {
+  check(MPI_Send(piece.data(), static_cast<int>(piece.size()), MPI_BYTE, to, tag, MPI_COMM_WORLD),
+        "a send");
+}
+
+// Sends `bytes` in pieces that MPI can count.
+inline void send(const std::vector<std::byte>& bytes, int to, Tag tag) {
+  send_piece(first_piece(bytes), to, tag);
+  for (const auto piece : later_pieces(bytes)) send_piece(piece, to, continued);
+}
+
+// Receives the message `status` announces into `bytes`.
+inline void receive_piece(const MPI_Status& status, std::vector<std::byte>& bytes) {
+  int size = 0;
+  check(MPI_Get_count(&status, MPI_BYTE, &size), "a message's size");
+  if (size < 0 || size == MPI_UNDEFINED) throw std::runtime_error("MPI: a message of no size");
+  bytes.resize(static_cast<std::size_t>(size));
+  check(MPI_Recv(bytes.data(), size, MPI_BYTE, status.MPI_SOURCE, status.MPI_TAG, MPI_COMM_WORLD,
+                 MPI_STATUS_IGNORE),
+        "a receive");
+}
+
+// The next message for this rank with `tag` (any tag: MPI_ANY_TAG) from `from`, if one has come,
+// with all its pieces.
 inline bool receive(int from, int tag, std::vector<std::byte>& bytes, MPI_Status& status) {
   int waiting = 0;
-  MPI_Iprobe(from, tag, MPI_COMM_WORLD, &waiting, &status);
+  check(MPI_Iprobe(from, tag, MPI_COMM_WORLD, &waiting, &status), "a probe");
   if (waiting == 0) return false;
-  int size = 0;
-  MPI_Get_count(&status, MPI_BYTE, &size);
-  bytes.resize(static_cast<std::size_t>(size));
-  MPI_Recv(bytes.data(), size, MPI_BYTE, status.MPI_SOURCE, status.MPI_TAG, MPI_COMM_WORLD,
-           MPI_STATUS_IGNORE);
+  std::vector<std::byte> piece;
+  receive_piece(status, piece);
+  Assembly assembly;
+  if (!assembly.begin(piece)) throw std::runtime_error("MPI: a message without its length");
+  while (!assembly.whole()) {
+    MPI_Status next;
+    check(MPI_Probe(status.MPI_SOURCE, continued, MPI_COMM_WORLD, &next), "a probe");
+    receive_piece(next, piece);
+    if (!assembly.add(piece)) throw std::runtime_error("MPI: a message longer than announced");
+  }
+  bytes = std::move(assembly.message());
   return true;
 }
 
 // A rank other than 0 during one run: searches the items rank 0 sends, sends back what each
 // found, until rank 0 ends the run.
 template <class S>
-void serve(const S& search, int workers, Console* console) {
+void serve(const S& search, int workers) {
   std::vector<std::byte> bytes;
   put(bytes, workers);
   send(bytes, 0, hello);
   LocalWorkers<S> local(search, workers);
   MPI_Status status;
-  try {
-    for (;;) {
-      while (receive(0, MPI_ANY_TAG, bytes, status)) {
-        const std::byte* at = bytes.data();
-        if (status.MPI_TAG == end) {
-          local.stop();
-          local.wait_idle();
-          send({}, 0, ended);
-          return;
-        }
-        const auto index = get<std::uint64_t>(at);
-        local.submit(index, get<typename S::Item>(at));
+  for (;;) {
+    while (receive(0, MPI_ANY_TAG, bytes, status)) {
+      const std::byte* at = bytes.data();
+      if (status.MPI_TAG == end) {
+        local.stop();
+        local.wait_idle();
+        send({}, 0, ended);
+        return;
       }
-      for (auto& [index, found] : local.take_finished()) {
-        bytes.clear();
-        put(bytes, index);
-        put_all(bytes, found);
-        send(bytes, 0, result);
-      }
+      const auto index = get<std::uint64_t>(at);
+      local.submit(index, get<typename S::Item>(at));
     }
-  } catch (const std::exception& error) {
-    // A failed item: every rank ends with this one at once.
-    std::fprintf(stderr, "%s (rank %d of %d): %s\n",
-                 console != nullptr ? console->program_name().c_str() : "search", cluster::rank(),
-                 cluster::size(), error.what());
-    cluster::abort_run(1);
-    throw;
+    for (auto& [index, found] : local.take_finished()) {
+      bytes.clear();
+      put(bytes, index);
+      put_all(bytes, found);
+      send(bytes, 0, result);
+    }
   }
 }
 
 // Rank 0 during one run: hands out the items after the first `first_index` (already
 // committed), searches some itself, and commits every item in the serial order.
 template <class S, class Items, class Commit>
-Flow lead(const S& search, Items& items, std::size_t first_index, Commit& committer,
-          StatusLine& status, Console* console, int workers) {
+Flow lead(const S& search, Items& items, std::size_t first_index, Commit& committer, int workers) {
   using Found = typename S::Found;
   using Item = typename S::Item;
   const int ranks = cluster::size();
@@ -249,64 +278,60 @@ Flow lead(const S& search, Items& items, std::size_t first_index, Commit& commit
 
   LocalWorkers<S> local(search, workers);
   std::map<std::uint64_t, std::vector<Found>> waiting;  // finished, not yet committed
-  std::map<std::uint64_t, int> rank_of;                 // where each item in flight runs
+  struct InFlight {
+    int rank;
+    Item item;
+  };
+  std::map<std::uint64_t, InFlight> in_flight;  // where each item in flight runs
   std::uint64_t next_item = first_index;
   std::uint64_t next_commit = first_index;
   bool items_ended = false;
   Flow flow = Flow::go_on;
 
   auto finished = [&](std::uint64_t index, std::vector<Found> found) {
-    const auto at = rank_of.find(index);
-    ++room[static_cast<std::size_t>(at->second)];
-    rank_of.erase(at);
+    const auto at = in_flight.find(index);
+    if (at == in_flight.end()) throw std::runtime_error("MPI: a result for no item in flight");
+    ++room[static_cast<std::size_t>(at->second.rank)];
     waiting.emplace(index, std::move(found));
   };
 
-  try {
-    while (flow == Flow::go_on && (!items_ended || next_commit < next_item)) {
-      // 1. Items to every rank with room, within the window.
-      Item item{};
-      for (int r = 0; r < ranks && !items_ended; ++r) {
-        while (room[static_cast<std::size_t>(r)] > 0 && next_item < next_commit + window) {
-          if (!items.next(item)) {
-            items_ended = true;
-            break;
-          }
-          --room[static_cast<std::size_t>(r)];
-          rank_of.emplace(next_item, r);
-          if (r == 0) {
-            local.submit(next_item, item);
-          } else {
-            bytes.clear();
-            put(bytes, next_item);
-            put(bytes, item);
-            send(bytes, r, Tag::item);
-          }
-          ++next_item;
+  while (flow == Flow::go_on && (!items_ended || next_commit < next_item)) {
+    // 1. Items to every rank with room, within the window.
+    Item item{};
+    for (int r = 0; r < ranks && !items_ended; ++r) {
+      while (room[static_cast<std::size_t>(r)] > 0 && next_item < next_commit + window) {
+        if (!items.next(item)) {
+          items_ended = true;
+          break;
         }
-      }
-      // 2. What has finished, here and elsewhere.
-      while (receive(MPI_ANY_SOURCE, result, bytes, message)) {
-        const std::byte* at = bytes.data();
-        const auto index = get<std::uint64_t>(at);
-        finished(index, get_all<Found>(at, bytes.data() + bytes.size()));
-      }
-      for (auto& [index, found] : local.take_finished()) finished(index, std::move(found));
-      // 3. Commit in the serial order.
-      for (auto at = waiting.begin(); at != waiting.end() && at->first == next_commit;
-           at = waiting.erase(at), ++next_commit) {
-        flow = committer.commit_item(at->second, next_commit, status, console);
-        if (flow == Flow::stop) break;
+        --room[static_cast<std::size_t>(r)];
+        in_flight.emplace(next_item, InFlight{r, item});
+        if (r == 0) {
+          local.submit(next_item, item);
+        } else {
+          bytes.clear();
+          put(bytes, next_item);
+          put(bytes, item);
+          send(bytes, r, Tag::item);
+        }
+        ++next_item;
       }
     }
-  } catch (const std::exception& error) {
-    // A failed item or commit: every rank ends with this one at once, without waiting for the
-    // items in flight.
-    std::fprintf(stderr, "%s (rank 0 of %d): %s\n",
-                 console != nullptr ? console->program_name().c_str() : "search", ranks,
-                 error.what());
-    cluster::abort_run(1);
-    throw;
+    // 2. What has finished, here and elsewhere.
+    while (receive(MPI_ANY_SOURCE, result, bytes, message)) {
+      const std::byte* at = bytes.data();
+      const auto index = get<std::uint64_t>(at);
+      finished(index, get_all<Found>(at, bytes.data() + bytes.size()));
+    }
+    for (auto& [index, found] : local.take_finished()) finished(index, std::move(found));
+    // 3. Commit in the serial order.
+    for (auto at = waiting.begin(); at != waiting.end() && at->first == next_commit;
+         at = waiting.erase(at), ++next_commit) {
+      const auto item_at = in_flight.find(next_commit);
+      flow = committer.commit_item(at->second, next_commit, item_at->second.item);
+      in_flight.erase(item_at);
+      if (flow == Flow::stop) break;
+    }
   }
 
   // The end of the run: every other rank drops what it has in flight and says so. Each rank's

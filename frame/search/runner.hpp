@@ -10,16 +10,17 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
 
-#include "frame/cluster.hpp"
 #include "frame/console.hpp"
+#include "frame/search/cluster.hpp"
+#include "frame/search/committer.hpp"
 #include "frame/search/journal.hpp"
 #include "frame/search/ranks.hpp"
 #include "frame/search/search.hpp"
-#include "frame/search/status_line.hpp"
 
 namespace frame::search {
 
@@ -31,19 +32,7 @@ int worker_count();
 // running, few enough that the squares waiting to be handed on stay small.
 inline constexpr int items_in_flight_per_worker = 4;
 
-// The squares one report stands for on the status line: one, or a tally's count where a search
-// reports only counts (a `squares` member).
-template <class Found>
-std::int64_t squares_in(const Found& found) {
-  if constexpr (requires { found.squares; }) {
-    return static_cast<std::int64_t>(found.squares);
-  } else {
-    return 1;
-  }
-}
-
 namespace detail {
-
 // ThreadSanitizer cannot see the synchronisation inside libtbb, which is not built with it; the
 // hand-overs between the stages of the pipeline, which libtbb orders, are marked for it here.
 #if defined(__SANITIZE_THREAD__)
@@ -83,119 +72,49 @@ struct HandOverAtExit {
   const void* what;
 };
 
-// A sink that prints only some of the squares it counts (a CountingSink): the journal keeps
-// only those, and the count, and gives them back to it in one call.
-template <class Sink, class Found>
-concept PrintsSome = requires(Sink& sink, const Sink& counted, std::int64_t running_number,
-                              std::span<const Found> printed) {
-  { counted.count() } -> std::same_as<std::int64_t>;
-  { counted.prints(running_number) } -> std::same_as<bool>;
-  sink.replay(running_number, printed);
-};
-
-// The committing end of a run: hands each square to the sink in the serial order, counts the
-// squares for the status line and, with a journal, records each item once all it found is in.
-template <class Found, class Sink>
-class Committer {
+// A worker's sink: collects what its item finds, and tells the engine to stop once the run is
+// stopping (a failure anywhere, or the committing end told to stop).
+template <class Found>
+class Collector {
  public:
-  Committer(Sink& sink, Journal* journal) : sink_(sink), journal_(journal) {
-    if (journal_ != nullptr) run_ = journal_->begin_run();
-  }
-
+  Collector(std::vector<Found>& found, const std::atomic<bool>& stopping)
+      : found_(found), stopping_(stopping) {}
   Flow operator()(const Found& found) {
-    squares_ += squares_in(found);
-    ++in_item_;
-    const Flow flow = sink_(found);
-    if (journal_ != nullptr) {
-      if constexpr (PrintsSome<Sink, Found>) {
-        if (sink_.prints(sink_.count())) append_bytes(kept_, found);
-      } else {
-        append_bytes(kept_, found);
-      }
-    }
-    return flow;
+    found_.push_back(found);
+    return stop_requested() ? Flow::stop : Flow::go_on;
   }
-
-  // Item `index` is committed whole: its record goes to the journal, the status line moves on,
-  // and a reader that went away ends the program here.
-  void item_done(std::size_t index, StatusLine& status, Console* console) {
-    if (journal_ != nullptr) {
-      journal_->append(run_, index, in_item_, kept_, sizeof(Found));
-      kept_.clear();
-    }
-    in_item_ = 0;
-    if (console != nullptr) {
-      console->check_reader();
-      status.update(index + 1, squares_, *console);
-    }
-  }
-
-  // All that item `index` found, in order, then the item done; stops where the sink says so.
-  Flow commit_item(const std::vector<Found>& found, std::size_t index, StatusLine& status,
-                   Console* console) {
-    for (const Found& square : found) {
-      if ((*this)(square) == Flow::stop) return Flow::stop;
-    }
-    item_done(index, status, console);
-    return Flow::go_on;
-  }
-
-  // What the journal holds of this run, handed to the sink again as the run committed it: the
-  // number of items it covers, which the run need not search again.
-  std::size_t replay(Flow& flow) {
-    flow = Flow::go_on;
-    if (journal_ == nullptr) return 0;
-    const auto records = journal_->records_of(run_);
-    for (const JournalRecord& record : records) {
-      if (record.square_bytes != sizeof(Found)) {
-        throw JournalError("journal " + journal_->path() +
-                           ": its squares are not of this program's search; not touching it");
-      }
-      const std::vector<Found> kept = squares_from_bytes<Found>(record.kept);
-      if (kept.size() == record.squares) {
-        // Every square kept: the sink takes them one by one again.
-        for (const Found& found : kept) {
-          squares_ += squares_in(found);
-          if (sink_(found) == Flow::stop) {
-            flow = Flow::stop;
-            return 0;
-          }
-        }
-      } else if constexpr (PrintsSome<Sink, Found>) {
-        sink_.replay(static_cast<std::int64_t>(record.squares), kept);
-        squares_ += static_cast<std::int64_t>(record.squares);
-      } else {
-        throw JournalError("journal " + journal_->path() +
-                           ": it keeps too few squares for this program's run; not touching it");
-      }
-    }
-    return records.size();
-  }
+  bool stop_requested() const { return stopping_.load(std::memory_order_relaxed); }
 
  private:
-  Sink& sink_;
-  Journal* journal_;
-  std::uint32_t run_ = 0;
-  std::int64_t squares_ = 0;
-  std::uint64_t in_item_ = 0;
-  std::vector<std::byte> kept_;
+  std::vector<Found>& found_;
+  const std::atomic<bool>& stopping_;
 };
 
+// Runs `stage`; whatever it throws tells every worker to stop before it goes on its way.
+template <class Stage>
+auto stopping_on_failure(std::atomic<bool>& stopping, Stage&& stage) {
+  try {
+    return stage();
+  } catch (...) {
+    stopping.store(true, std::memory_order_relaxed);
+    throw;
+  }
+}
+
 template <class S, class Items, class Commit>
-Flow run_items_serially(const S& search, Items& items, std::size_t first_index, Commit& commit,
-                        StatusLine& status, Console* console) {
+Flow run_items_serially(const S& search, Items& items, std::size_t first_index, Commit& commit) {
   S state = search;
   typename S::Item item{};
   for (std::size_t index = first_index; items.next(item); ++index) {
     if (state.run(item, commit) == Flow::stop) return Flow::stop;
-    commit.item_done(index, status, console);
+    commit.item_done(index, item);
   }
   return Flow::go_on;
 }
 
 template <class S, class Items, class Commit>
 Flow run_items_in_parallel(const S& search, Items& items, std::size_t first_index,
-                           Commit& committer, StatusLine& status, Console* console, int workers) {
+                           Commit& committer, int workers) {
   using Found = typename S::Found;
   using Item = typename S::Item;
   const tbb::global_control parallelism(tbb::global_control::max_allowed_parallelism,
@@ -221,17 +140,16 @@ Flow run_items_in_parallel(const S& search, Items& items, std::size_t first_inde
     take_over(&next_item);
     Slot& slot = slots[next_item % tokens];
     take_over(&slot);
-    if (items_ended || stopping.load(std::memory_order_relaxed) || !items.next(slot.item)) {
-      items_ended = true;
-      control.stop();
-      hand_over(&slot);
-      hand_over(&next_item);
-      return 0;
-    }
-    const std::size_t index = next_item++;
-    hand_over(&slot);
-    hand_over(&next_item);
-    return index;
+    const HandOverAtExit slot_handed_on{&slot};
+    const HandOverAtExit next_item_handed_on{&next_item};
+    return stopping_on_failure(stopping, [&]() -> std::size_t {
+      if (items_ended || stopping.load(std::memory_order_relaxed) || !items.next(slot.item)) {
+        items_ended = true;
+        control.stop();
+        return 0;
+      }
+      return next_item++;
+    });
   };
   // 2. Subtrees in parallel, each on its own copy of the search.
   const auto run_item = [&](std::size_t index) -> std::size_t {
@@ -240,16 +158,14 @@ Flow run_items_in_parallel(const S& search, Items& items, std::size_t first_inde
     Slot& slot = slots[index % tokens];
     take_over(&slot);
     const HandOverAtExit slot_handed_on{&slot};
-    std::vector<Found>& found = slot.found;
-    found.clear();
+    slot.found.clear();
     if (stopping.load(std::memory_order_relaxed)) return index;
-    S state = search;
-    auto collect = [&](const Found& square) {
-      found.push_back(square);
-      return stopping.load(std::memory_order_relaxed) ? Flow::stop : Flow::go_on;
-    };
-    state.run(slot.item, collect);
-    return index;
+    return stopping_on_failure(stopping, [&] {
+      S state = search;
+      Collector<Found> collect(slot.found, stopping);
+      state.run(slot.item, collect);
+      return index;
+    });
   };
   // 3. Commit in order: the sink sees the squares exactly as the serial run reports them.
   const auto commit = [&](std::size_t index) {
@@ -260,12 +176,14 @@ Flow run_items_in_parallel(const S& search, Items& items, std::size_t first_inde
     take_over(&flow);
     const HandOverAtExit slot_handed_back{&slot};
     const HandOverAtExit flow_handed_on{&flow};
-    if (flow == Flow::stop) return;
-    if (committer.commit_item(slot.found, index, status, console) == Flow::stop) {
-      flow = Flow::stop;
-      stopping.store(true, std::memory_order_relaxed);
-      context.cancel_group_execution();
-    }
+    if (flow == Flow::stop || stopping.load(std::memory_order_relaxed)) return;
+    stopping_on_failure(stopping, [&] {
+      if (committer.commit_item(slot.found, index, slot.item) == Flow::stop) {
+        flow = Flow::stop;
+        stopping.store(true, std::memory_order_relaxed);
+        context.cancel_group_execution();
+      }
+    });
   };
 
   // What this thread wrote before the run is seen by every stage; what the stages wrote is seen
@@ -295,12 +213,12 @@ Flow run_items_in_parallel(const S& search, Items& items, std::size_t first_inde
 }  // namespace detail
 
 // The whole search, every square handed to `sink` in the serial order: on this thread when
-// `workers` is 1, otherwise on that many. With a console, a status line shows the progress on
-// a terminal, and a sink that prints (a CountingSink) takes it off before each block. A
-// streamed search, whose items are not counted in advance, shows its rate instead of the time
-// left. With a journal, the items it holds are handed to the sink from it, the run goes on
-// after them, and each item committed is added to it. In a run of several MPI ranks, rank 0
-// runs the search over them all and the sink of every other rank sees nothing.
+// `workers` is 1, otherwise on that many. With a console, its status line shows the progress on
+// a terminal (a streamed search, whose items are not counted in advance, shows its rate instead
+// of the time left). With a journal, what it holds of this run is handed to the sink from it,
+// the run goes on at the item after its last checkpoint, and checkpoints are added as the run
+// commits. In a run of several MPI ranks, rank 0 runs the search over them all and the sink of
+// every other rank sees nothing.
 template <class S, class Sink>
 requires Search<S> || StreamedSearch<S> Flow run_journalled(const S& search, Sink& sink,
                                                             Journal* journal, Console* console,
@@ -308,42 +226,44 @@ requires Search<S> || StreamedSearch<S> Flow run_journalled(const S& search, Sin
   const int threads = workers.value_or(worker_count());
 #ifdef MAGIC_MPI
   if (cluster::rank() > 0) {
-    ranks::serve(search, threads, console);
+    ranks::serve(search, threads);
     return Flow::go_on;
   }
 #endif
+  std::optional<ListedItems<typename S::Item>> listed;
+  std::size_t item_count = unknown_item_count;
+  if constexpr (Search<S>) {
+    listed.emplace(search.items());
+    item_count = listed->size();
+  }
+  Committer<S, Sink> committer(search, sink, journal, console, item_count);
+  Flow flow = Flow::go_on;
+  const std::optional<ResumePoint> resumed = committer.replay(flow);
+  if (flow == Flow::stop) return flow;
+  const std::size_t first_index = resumed ? static_cast<std::size_t>(resumed->items) : 0;
   auto items = [&] {
     if constexpr (Search<S>) {
-      return ListedItems<typename S::Item>(search.items());
+      listed->skip(first_index);
+      return std::move(*listed);
+    } else if (resumed) {
+      typename S::Item last{};
+      std::memcpy(&last, resumed->last_item.data(), sizeof last);
+      return search.item_stream_after(last);
     } else {
       return search.item_stream();
     }
   }();
-  std::size_t item_count = unknown_item_count;
-  if constexpr (Search<S>) item_count = items.size();
-  StatusLine status(item_count);
-  if constexpr (requires { sink.show_progress_on(&status); }) sink.show_progress_on(&status);
-  detail::Committer<typename S::Found, Sink> committer(sink, journal);
-  Flow flow = Flow::go_on;
-  const std::size_t replayed = committer.replay(flow);
-  typename S::Item skipped{};
-  for (std::size_t k = 0; k < replayed && items.next(skipped); ++k) {
-  }
-  if (flow == Flow::go_on) {
 #ifdef MAGIC_MPI
-    if (cluster::size() > 1) {
-      flow = ranks::lead(search, items, replayed, committer, status, console, threads);
-    } else
+  if (cluster::size() > 1) {
+    flow = ranks::lead(search, items, first_index, committer, threads);
+  } else
 #endif
-        if (threads <= 1) {
-      flow = detail::run_items_serially(search, items, replayed, committer, status, console);
-    } else {
-      flow = detail::run_items_in_parallel(search, items, replayed, committer, status, console,
-                                           threads);
-    }
+      if (threads <= 1) {
+    flow = detail::run_items_serially(search, items, first_index, committer);
+  } else {
+    flow = detail::run_items_in_parallel(search, items, first_index, committer, threads);
   }
-  status.erase();
-  if constexpr (requires { sink.show_progress_on(nullptr); }) sink.show_progress_on(nullptr);
+  committer.finish();
   return flow;
 }
 
@@ -362,15 +282,36 @@ requires Search<S> || StreamedSearch<S> Flow run(const S& search, Sink& sink,
 // No last square: a run to the end of the search.
 inline constexpr std::int64_t to_the_end = -1;
 
+// A counting sink that stops the search once it has counted `last` squares, as if the search
+// had found no more; a journal keeps of it what it keeps of the counting sink.
+template <class Sink>
+class StopAt {
+ public:
+  StopAt(Sink& sink, std::int64_t last) : sink_(sink), last_(last) {}
+
+  template <class Found>
+  Flow operator()(const Found& found) {
+    const Flow flow = sink_(found);
+    return sink_.count() == last_ ? Flow::stop : flow;
+  }
+  std::int64_t count() const { return sink_.count(); }
+  bool prints(std::int64_t running_number) const { return sink_.prints(running_number); }
+  template <class Found>
+  void replay(std::int64_t squares, std::span<const Found> printed) {
+    sink_.replay(squares, printed);
+  }
+
+ private:
+  Sink& sink_;
+  std::int64_t last_;
+};
+
 // The search into a counting sink, to its end or, with a last square, only until the sink has
 // counted that many, as if the search had found no more: the beginning of a run, for tests.
 template <class S, class Sink>
 Flow run_until(const S& search, Sink& sink, Console* console, std::int64_t last_square) {
   if (last_square == to_the_end) return run(search, sink, console);
-  auto until_last = [&](const typename S::Found& found) {
-    const Flow flow = sink(found);
-    return sink.count() == last_square ? Flow::stop : flow;
-  };
+  StopAt until_last(sink, last_square);
   return run(search, until_last, console);
 }
 

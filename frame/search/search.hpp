@@ -4,8 +4,12 @@
 // with the call. The sink's answer can stop the search.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,26 +24,70 @@ struct SinkShape {
   Flow operator()(const Found&);
 };
 
+// What one found value stands for, declared by every search as its `counted` member: the noun
+// of what the search counts ("squares", "cubes"), and for a search that reports tallies, how
+// many objects a tally stands for and when two tallies in a row may be kept as one.
+template <class Found>
+struct Counted {
+  std::string_view noun;
+  // A tally's objects; none: every found value is one square or cube.
+  std::int64_t (*objects)(const Found&) = nullptr;
+  // Folds `next` into `last` and returns true where the program prints the two exactly as it
+  // prints the folded one (one outer value, `last` not closing it); otherwise leaves both and
+  // returns false. None: never folded.
+  bool (*fold)(Found& last, const Found& next) = nullptr;
+};
+
+// Each found value one square.
+template <class Found>
+inline constexpr Counted<Found> one_square_each{.noun = "squares"};
+
+template <class Found>
+std::int64_t objects_in(const Counted<Found>& counted, const Found& found) {
+  return counted.objects == nullptr ? 1 : counted.objects(found);
+}
+
+// Whether the run that `sink` feeds has been told to stop (a failure elsewhere, an output that
+// went away): an engine asks at its outer levels, where asking costs nothing next to the work
+// below, and returns Flow::stop when told. A sink that cannot be told never stops a search.
+template <class Sink>
+bool stop_requested(const Sink& sink) {
+  if constexpr (requires {
+                  { sink.stop_requested() } -> std::convertible_to<bool>;
+                }) {
+    return sink.stop_requested();
+  } else {
+    return false;
+  }
+}
+
 // `items()` gives the work items in the order the serial search tries them; `run(item, sink)`
 // runs the subtree below one item, with state of its own (a search may be run on any number of
 // copies at once), and returns Flow::stop as soon as the sink said so. Running every item in
-// order is the whole search.
+// order is the whole search. Items are plain values with no padding, so that a journal can
+// keep one and recognise the item list by its bytes.
 template <class S>
-concept Search = std::copy_constructible<S> &&
-    requires(S search, const S& listing, const typename S::Item& item,
-             SinkShape<typename S::Found>& sink) {
-  { listing.items() } -> std::same_as<std::vector<typename S::Item>>;
+concept SearchBase = std::copy_constructible<S> &&
+    std::has_unique_object_representations_v<typename S::Item> &&
+    std::is_trivially_copyable_v<typename S::Found> &&
+    requires(S search, const typename S::Item& item, SinkShape<typename S::Found>& sink) {
+  { S::counted } -> std::convertible_to<Counted<typename S::Found>>;
   { search.run(item, sink) } -> std::same_as<Flow>;
 };
 
-// A search with no end in sight lists its work items as it goes: `item_stream()` gives an object
-// whose `next(item)` sets the next item in serial order and returns false when there is none.
 template <class S>
-concept StreamedSearch = std::copy_constructible<S> &&
-    requires(S search, const S& listing, typename S::Item& item,
-             SinkShape<typename S::Found>& sink) {
+concept Search = SearchBase<S> && requires(const S& listing) {
+  { listing.items() } -> std::same_as<std::vector<typename S::Item>>;
+};
+
+// A search with no end in sight lists its work items as it goes: `item_stream()` gives an object
+// whose `next(item)` sets the next item in serial order and returns false when there is none;
+// `item_stream_after(item)` one that begins with the item after `item`, reached without going
+// through the items before it, so that a run stopped after a week goes on at once.
+template <class S>
+concept StreamedSearch = SearchBase<S> && requires(const S& listing, typename S::Item& item) {
   { listing.item_stream().next(item) } -> std::same_as<bool>;
-  { search.run(item, sink) } -> std::same_as<Flow>;
+  { listing.item_stream_after(item).next(item) } -> std::same_as<bool>;
 };
 
 // The items of a listed search one by one, as a streamed search gives them.
@@ -53,6 +101,8 @@ class ListedItems {
     return true;
   }
   std::size_t size() const { return items_.size(); }
+  // Goes on after the first `count` items, as if they had been taken.
+  void skip(std::size_t count) { at_ = std::min(count, items_.size()); }
 
  private:
   std::vector<Item> items_;
@@ -76,6 +126,7 @@ class FirstItems {
  public:
   using Item = typename S::Item;
   using Found = typename S::Found;
+  static constexpr Counted<Found> counted = S::counted;
 
   FirstItems(S search, std::size_t count) : search_(std::move(search)), count_(count) {}
 

@@ -41,19 +41,21 @@ class EveryProgramTest : public ::testing::TestWithParam<frame::ProgramEntry> {}
 
 TEST_P(EveryProgramTest, RunsToItsClosingPromptInBothEncodings) {
   const std::string program = std::string(PROGRAM_DIR) + "/" + std::string(GetParam().name);
-  if (GetParam().long_search && GetParam().name.starts_with("cube4-")) {
-    // The cube searches print their title or warning, then nothing for minutes or hours: that
-    // line, and a run stopped from outside after a few seconds.
-    const std::string title = "timeout 5 '" + program + "' | head -n 2";
+  if (GetParam().silent_after > 0) {
+    // A search that prints its title or warning, then nothing for minutes or hours: those lines,
+    // and a run stopped from outside after a few seconds.
+    const std::string title =
+        "timeout 5 '" + program + "' | head -n " + std::to_string(GetParam().silent_after);
     const auto utf8 = frame::testing::run_command("LC_ALL=C.UTF-8 " + title, "");
     const auto cp932 = frame::testing::run_command("LC_ALL=C " + title, "");
     EXPECT_EQ(utf8.error, "");
     EXPECT_EQ(cp932.error, "");
-    EXPECT_EQ(std::count(utf8.output.begin(), utf8.output.end(), '\n'), 2) << utf8.output;
+    EXPECT_EQ(std::count(utf8.output.begin(), utf8.output.end(), '\n'), GetParam().silent_after)
+        << utf8.output;
     EXPECT_EQ(cp932.output, frame::encode(utf8.output, frame::Encoding::cp932));
     return;
   }
-  if (GetParam().long_search) {
+  if (GetParam().long_search()) {
     // Its first lines, up to the line that shows the search under way and the lines after it,
     // then a reader that goes away (and a time limit, should the search never show it). sed -u
     // takes each line as it comes: awk (mawk) would wait for a full block of input, which a

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "frame/console.hpp"
@@ -22,10 +23,10 @@
 #include "sq5/type_lists.hpp"
 
 namespace sq5_all_by_centre {
-void run_until(frame::Console&, std::size_t);
+void run_until(frame::Console&, std::int64_t);
 }
 namespace sq5_all_by_centre_sets {
-void run_until(frame::Console&, std::size_t);
+void run_until(frame::Console&, std::int64_t);
 }
 
 namespace {
@@ -303,6 +304,39 @@ TEST(AllByCentreSetsTranscriptTest, ListsTheElementsAndPrintsTheFirstRunningCoun
   EXPECT_NE(output.find("\n center number = 13  is          0 \n\n                 Total = "),
             std::string::npos);
   EXPECT_TRUE(output.ends_with(std::string("\n0 seconds \n") + closing_prompt));
+}
+
+// Two tallies, or two counts, of one centre fold into their sums; of two centres they stay two.
+TEST(ByCentreFoldTest, TalliesOfOneCentreFoldIntoTheirSums) {
+  struct Case {
+    sq5::CentreTally last;
+    sq5::CentreTally next;
+    bool folds;
+    sq5::CentreTally after;  // `last` after the call
+  };
+  const Case cases[] = {
+      {{1, 5, 1}, {1, 7, 2}, true, {1, 12, 3}},
+      {{13, 0, 0}, {13, 9, 0}, true, {13, 9, 0}},
+      {{1, 5, 1}, {2, 7, 2}, false, {1, 5, 1}},
+      {{2, 7, 2}, {1, 5, 1}, false, {2, 7, 2}},
+  };
+  const auto& tallies = sq5::CentreSearch::counted;
+  for (const Case& c : cases) {
+    sq5::CentreTally tally = c.last;
+    EXPECT_EQ(tallies.fold(tally, c.next), c.folds) << c.last.centre << " " << c.next.centre;
+    EXPECT_EQ(std::tuple(tally.centre, tally.squares, tally.perfect),
+              std::tuple(c.after.centre, c.after.squares, c.after.perfect));
+    EXPECT_EQ(tallies.objects(c.next), c.next.squares);
+
+    // The same centres and squares as counts of the search from line sets.
+    sq5::sets::CentreCount count{c.last.centre, c.last.squares};
+    const sq5::sets::CentreCount next{c.next.centre, c.next.squares};
+    EXPECT_EQ(sq5::sets::SetSearch::counted.fold(count, next), c.folds);
+    EXPECT_EQ(std::tuple(count.centre, count.squares), std::tuple(c.after.centre, c.after.squares));
+    EXPECT_EQ(sq5::sets::SetSearch::counted.objects(next), next.squares);
+  }
+  EXPECT_EQ(tallies.noun, "squares");
+  EXPECT_EQ(sq5::sets::SetSearch::counted.noun, "squares");
 }
 
 }  // namespace

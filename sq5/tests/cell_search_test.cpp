@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "frame/testing.hpp"
+#include "sq5/centre_search.hpp"
 #include "sq5/plain_steps.hpp"
+#include "sq5/set_search.hpp"
+#include "sq5/type_line_searches.hpp"
 #include "sq5/type_lists.hpp"
 
 namespace sq5 {
@@ -202,6 +205,57 @@ TEST(CellSearchItemsTest, ItemsAreTheMainRoutineInOrderAndCutTheSearchAtTheirBou
     if (state.run(item, take) == Flow::stop) break;
   }
   EXPECT_EQ(by_items, serial);
+}
+
+// A sink whose run is told to stop after it has answered `go_on_answers` questions.
+struct StoppingSink {
+  int go_on_answers;
+  mutable int asked = 0;
+  int reports = 0;
+  template <class Found>
+  Flow operator()(const Found&) {
+    ++reports;
+    return Flow::go_on;
+  }
+  bool stop_requested() const { return ++asked > go_on_answers; }
+};
+
+// The first item of a search, run into `sink`.
+template <class Search>
+Flow run_first_item(Search search, StoppingSink& sink) {
+  return search.run(search.items().front(), sink);
+}
+
+TEST(SearchStopTest, AnItemOfARunToldToStopEndsWithoutAllItsReports) {
+  struct Case {
+    const char* name;
+    std::function<Flow(StoppingSink&)> run_item;
+  };
+  const Case cases[] = {
+      {"F cells",
+       [](StoppingSink& sink) { return run_first_item(sq5::CellSearch<sq5::type_f>(), sink); }},
+      {"by centre", [](StoppingSink& sink) { return run_first_item(sq5::CentreSearch(), sink); }},
+      {"by centre from sets",
+       [](StoppingSink& sink) { return run_first_item(sq5::sets::SetSearch(), sink); }},
+      {"A lines", [](StoppingSink& sink) { return run_first_item(sq5::TypeALineSearch(), sink); }},
+      {"B lines", [](StoppingSink& sink) { return run_first_item(sq5::TypeBLineSearch(), sink); }},
+      {"F lines", [](StoppingSink& sink) { return run_first_item(sq5::TypeFLineSearch(), sink); }},
+  };
+  for (const Case& c : cases) {
+    StoppingSink never{1'000'000};
+    ASSERT_EQ(c.run_item(never), Flow::go_on) << c.name;
+    // Told before the item begins: nothing; told after it has begun: not all of it.
+    for (const int go_on_answers : {0, 1}) {
+      StoppingSink sink{go_on_answers};
+      EXPECT_EQ(c.run_item(sink), Flow::stop) << c.name << " " << go_on_answers;
+      EXPECT_EQ(sink.asked, go_on_answers + 1) << c.name;
+      if (go_on_answers == 0) {
+        EXPECT_EQ(sink.reports, 0) << c.name;
+      } else {
+        EXPECT_LT(sink.reports, never.reports) << c.name;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/console.hpp"
@@ -241,6 +245,249 @@ TEST(SquareCounterTest, ACarryPrintsItsLinesAfterTheProgressBlock) {
         },
         "", frame::Encoding::utf8, 7);
     EXPECT_EQ(printed, block.expected) << block.running_number;
+  }
+}
+
+// A sink whose run is told to stop after it has answered `go_on_answers` questions.
+struct StoppingSink {
+  int go_on_answers;
+  mutable int asked = 0;
+  std::int64_t squares = 0;
+  Flow operator()(const sq6::Square&) {
+    ++squares;
+    return Flow::go_on;
+  }
+  bool stop_requested() const { return ++asked > go_on_answers; }
+};
+
+template <class Search>
+Flow run_first_item(Search search, StoppingSink& sink) {
+  sq6::Square item;
+  search.item_stream().next(item);
+  return search.run(item, sink);
+}
+
+TEST(TypeSearchStopTest, AnItemOfARunToldToStopEndsWithoutAllItsSquares) {
+  struct Case {
+    const char* name;
+    std::function<Flow(StoppingSink&)> run_item;
+  };
+  const Case cases[] = {
+      {"A", [](StoppingSink& sink) { return run_first_item(sq6::ATypeSearch(), sink); }},
+      {"D", [](StoppingSink& sink) { return run_first_item(sq6::DTypeSearch(), sink); }},
+  };
+  for (const Case& c : cases) {
+    StoppingSink never{1'000'000};
+    ASSERT_EQ(c.run_item(never), Flow::go_on) << c.name;
+    // Told before the item begins: nothing; told after its first half: not all of it.
+    for (const int go_on_answers : {0, 1}) {
+      StoppingSink sink{go_on_answers};
+      EXPECT_EQ(c.run_item(sink), Flow::stop) << c.name << " " << go_on_answers;
+      EXPECT_EQ(sink.asked, go_on_answers + 1) << c.name;
+      if (go_on_answers == 0) {
+        EXPECT_EQ(sink.squares, 0) << c.name;
+      } else {
+        EXPECT_LT(sink.squares, never.squares) << c.name;
+      }
+    }
+  }
+}
+
+// The first `count` items of a search, in order.
+template <class Search>
+std::vector<sq6::Square> first_items(std::size_t count) {
+  std::vector<sq6::Square> items;
+  auto stream = Search().item_stream();
+  sq6::Square item;
+  while (items.size() < count && stream.next(item)) items.push_back(item);
+  return items;
+}
+
+using Cells = std::vector<std::pair<int, int>>;
+
+// The numbers of `cells`.
+std::vector<int> numbers_in(const sq6::Square& square, const Cells& cells) {
+  std::vector<int> numbers;
+  for (const auto& [r, c] : cells) numbers.push_back(square.at(r, c));
+  return numbers;
+}
+
+// A search's items in order, and the cells that its levels 4 to 8 place, as a table.
+struct StreamCase {
+  const char* name;
+  std::function<std::vector<sq6::Square>(std::size_t)> first_items;
+  std::function<std::vector<sq6::Square>(const sq6::Square&, std::size_t)> items_after;
+  std::array<Cells, 5> level_cells;  // levels 4 to 8 in turn
+};
+
+template <class Search>
+std::vector<sq6::Square> items_after(const sq6::Square& last, std::size_t count) {
+  std::vector<sq6::Square> items;
+  auto stream = Search().item_stream_after(last);
+  sq6::Square item;
+  while (items.size() < count && stream.next(item)) items.push_back(item);
+  return items;
+}
+
+Cells row_cells(int r) {
+  return {{r, 2}, {r, 3}, {r, 4}, {r, 5}, {r, 6}};
+}
+
+const StreamCase stream_cases[] = {
+    {"A",
+     first_items<sq6::ATypeSearch>,
+     items_after<sq6::ATypeSearch>,
+     {row_cells(2), Cells{{3, 1}}, row_cells(3), Cells{{4, 1}}, row_cells(4)}},
+    {"D",
+     first_items<sq6::DTypeSearch>,
+     items_after<sq6::DTypeSearch>,
+     {row_cells(1), Cells{{3, 1}}, row_cells(3), Cells{{4, 1}}, row_cells(4)}},
+};
+
+// The items after item k are items k + 1, k + 2, ... of the whole stream: for items spread over
+// the first 340,000 and for the last item before each of the first changes of every level from
+// 4 (the second row placed, which changes once in them) to 8.
+TEST(ItemStreamTest, TheStreamAfterAnItemGoesOnAsTheWholeStream) {
+  constexpr std::size_t walked = 340'000;
+  constexpr std::size_t compared = 30;
+  for (const StreamCase& c : stream_cases) {
+    const std::vector<sq6::Square> items = c.first_items(walked);
+    ASSERT_EQ(items.size(), walked) << c.name;
+    std::vector<std::size_t> positions{0, 1, 2, 77, 1'000, 12'345, 54'321, 200'001};
+    for (const Cells& cells : c.level_cells) {
+      int changes = 0;
+      for (std::size_t k = 0; k + 1 < walked && changes < 3; ++k) {
+        if (numbers_in(items[k], cells) == numbers_in(items[k + 1], cells)) continue;
+        ++changes;
+        positions.push_back(k);
+      }
+      EXPECT_GE(changes, 1) << c.name;
+    }
+    for (const std::size_t k : positions) {
+      const auto first = items.begin() + static_cast<std::ptrdiff_t>(k + 1);
+      const std::vector<sq6::Square> expected(
+          first, first + static_cast<std::ptrdiff_t>(std::min(compared, walked - 1 - k)));
+      const std::vector<sq6::Square> after = c.items_after(items[k], expected.size());
+      ASSERT_EQ(after.size(), expected.size()) << c.name << " after item " << k;
+      for (std::size_t n = 0; n < after.size(); ++n) {
+        ASSERT_EQ(after[n].cells, expected[n].cells) << c.name << " item " << k + 1 + n;
+      }
+    }
+  }
+}
+
+// The items that share rows 1 to 3 and column 1 complete row 4 with every completion of the
+// numbers not placed, in order: for the first groups of items, where the exchange at (4, 1)
+// changes the row-4 list, after the first group's rows have been placed and released.
+TEST(ItemStreamTest, RowFourTakesEveryCompletionOfTheNumbersNotPlaced) {
+  constexpr int groups = 6;
+  for (const StreamCase& c : stream_cases) {
+    const std::vector<sq6::Square> items = c.first_items(5'000);
+    const Cells rows_1_to_3_and_column_1{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 1},
+                                         {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {3, 1}, {3, 2},
+                                         {3, 3}, {3, 4}, {3, 5}, {3, 6}, {4, 1}, {5, 1}, {6, 1}};
+    std::size_t k = 0;
+    for (int group = 0; group < groups; ++group) {
+      ASSERT_LT(k, items.size()) << c.name;
+      const std::vector<int> placed = numbers_in(items[k], rows_1_to_3_and_column_1);
+      std::uint64_t used = 0;
+      for (const int v : placed) used |= sq6::bit(v);
+      std::vector<sq6::Completion> expected;
+      sq6::list_completions(111 - items[k].at(4, 1), used, expected);
+      std::vector<std::vector<int>> listed;
+      for (; k < items.size() && numbers_in(items[k], rows_1_to_3_and_column_1) == placed; ++k) {
+        listed.push_back(numbers_in(items[k], row_cells(4)));
+      }
+      std::vector<std::vector<int>> completions;
+      for (const sq6::Completion& entry : expected) completions.push_back(numbers_of(entry));
+      EXPECT_EQ(listed, completions) << c.name << " group " << group;
+    }
+  }
+}
+
+// A square with the 1 and the two lines of levels 1 and 2: for the A type, the completions
+// `first` along row 1 and `second` down column 1; for the D type, `first` down column 1 and
+// `second` along row 2.
+struct Block {
+  std::array<int, 5> column_rows;  // the cells of column 1 besides the 1, in their order
+  int one_row;
+  bool first_is_row;
+};
+
+sq6::Square block_square(const Block& block, std::size_t first, std::size_t second) {
+  const auto& table = sq6::completions_of_one();
+  const sq6::Completion& row = table[block.first_is_row ? first : second];
+  const sq6::Completion& column = table[block.first_is_row ? second : first];
+  sq6::Square square;
+  square.cells[sq6::cell(block.one_row, 1)] = 1;
+  for (int k = 0; k < 5; ++k) {
+    square.cells[sq6::cell(block.one_row, k + 2)] = row.numbers[k];
+    square.cells[sq6::cell(block.column_rows[k], 1)] = column.numbers[k];
+  }
+  return square;
+}
+
+// The first or the last item below the lines of a block as levels 3 to 8 read: three times a
+// cell of column 1 exchanged with none of the cells below it (first) or with (6, 1) (last), and
+// its row completed with the first or last entry of its list; none when a list is empty.
+std::optional<sq6::Square> item_below(const Block& block, sq6::Square square, bool last) {
+  std::uint64_t used = 0;
+  for (const std::int8_t v : square.cells) used |= v != 0 ? sq6::bit(v) : 0;
+  std::vector<sq6::Completion> list;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const int r = block.column_rows[k];
+    if (last) std::swap(square.cells[sq6::cell(r, 1)], square.cells[sq6::cell(6, 1)]);
+    sq6::list_completions(111 - square.at(r, 1), used, list);
+    if (list.empty()) return std::nullopt;
+    const sq6::Completion& entry = last ? list.back() : list.front();
+    for (int c = 2; c <= 6; ++c) square.cells[sq6::cell(r, c)] = entry.numbers[c - 2];
+    used |= entry.numbers_mask;
+  }
+  return square;
+}
+
+// The completions after `from` in the table with no number of `first`, in order.
+std::vector<std::size_t> disjoint_after(std::size_t first, std::size_t from) {
+  const auto& table = sq6::completions_of_one();
+  std::vector<std::size_t> found;
+  for (std::size_t j = from; j < table.size(); ++j) {
+    if ((table[j].numbers_mask & table[first].numbers_mask) == 0) found.push_back(j);
+  }
+  return found;
+}
+
+// Where the outermost levels change value, far beyond any stream walked from the beginning: the
+// item after the last item of the first two lines is the first item of the next ones, for the
+// next second line and for the next first line.
+TEST(ItemStreamTest, TheStreamAfterTheLastItemOfTwoLinesGoesOnWithTheNextLines) {
+  struct Case {
+    const char* name;
+    Block block;
+    std::function<std::vector<sq6::Square>(const sq6::Square&, std::size_t)> items_after;
+    bool second_after_first;  // the A type's column-1 element comes after its row-1 one
+  };
+  const Case cases[] = {
+      {"A", {{2, 3, 4, 5, 6}, 1, true}, items_after<sq6::ATypeSearch>, true},
+      {"D", {{1, 3, 4, 5, 6}, 2, false}, items_after<sq6::DTypeSearch>, false},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::size_t> seconds = disjoint_after(0, c.second_after_first ? 1 : 0);
+    const std::vector<std::size_t> next_seconds = disjoint_after(1, c.second_after_first ? 2 : 0);
+    struct Change {
+      std::size_t first, second, next_first, next_second;
+    };
+    const Change changes[] = {{0, seconds[0], 0, seconds[1]},
+                              {0, seconds.back(), 1, next_seconds.front()}};
+    for (const Change& change : changes) {
+      const auto last =
+          item_below(c.block, block_square(c.block, change.first, change.second), true);
+      const auto next =
+          item_below(c.block, block_square(c.block, change.next_first, change.next_second), false);
+      ASSERT_TRUE(last && next) << c.name << " " << change.second;
+      const std::vector<sq6::Square> after = c.items_after(*last, 1);
+      ASSERT_EQ(after.size(), 1U) << c.name;
+      EXPECT_EQ(after.front().cells, next->cells) << c.name << " " << change.second;
+    }
   }
 }
 

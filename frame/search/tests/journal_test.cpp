@@ -1,16 +1,18 @@
-// The journal of committed items: a run stopped part way goes on from it and prints what an
-// uninterrupted run prints, without searching again what it holds; a damaged end is cut off;
-// a journal of another program is refused.
+// The journal: a run stopped part way goes on from its last checkpoint and prints what an
+// uninterrupted run prints, without searching again what it holds; the journal is tied to the
+// program, the format and the search that wrote it, grows with the output rather than with the
+// items, and a damaged end is cut off.
 #include "frame/search/journal.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,28 +26,52 @@ namespace {
 using frame::search::Flow;
 using frame::search::Journal;
 using frame::search::JournalError;
-
-using frame::search::testing::items_searched;
+using frame::search::test_support::items_searched;
+using frame::search::test_support::items_streamed;
+using frame::search::test_support::StreamedWeeklySearch;
+using frame::search::test_support::WeeklySearch;
 
 // 120 items without a pause.
-class FiveWeekSearch : public frame::search::testing::WeeklySearch {
+class FiveWeekSearch : public WeeklySearch {
  public:
   FiveWeekSearch() : WeeklySearch(120) {}
 };
 
-// A tally per item, as a search that reports only counts gives it.
+// The same number of items, another list: 0, 2, 4, ...
+class EvenWeekSearch : public FiveWeekSearch {
+ public:
+  std::vector<int> items() const {
+    std::vector<int> all = FiveWeekSearch::items();
+    for (int& item : all) item *= 2;
+    return all;
+  }
+};
+
+// A tally per item, as a search that reports only counts gives it: item k adds k squares to
+// the count of value k / 10, and the last item of a value closes it.
 struct Tally {
-  int item;
+  std::int32_t value;
+  std::int32_t closes;
   std::int64_t squares;
 };
 
 class TallySearch : public FiveWeekSearch {
  public:
   using Found = Tally;
+  static constexpr frame::search::Counted<Tally> counted{
+      .noun = "squares",
+      .objects = [](const Tally& tally) { return tally.squares; },
+      .fold =
+          [](Tally& last, const Tally& next) {
+            if (last.value != next.value || last.closes != 0) return false;
+            last.squares += next.squares;
+            last.closes = next.closes;
+            return true;
+          }};
   template <class Sink>
   Flow run(const int& item, Sink& sink) {
     ++items_searched;
-    return sink(Tally{item, 3 * std::int64_t{item}});
+    return sink(Tally{item / 10, item % 10 == 9 ? 1 : 0, std::int64_t{item}});
   }
 };
 
@@ -56,11 +82,13 @@ class JournalTest : public ::testing::Test {
             ("journal-test-" + std::to_string(::getpid()) + ".journal");
     std::filesystem::remove(path_);
   }
-  void TearDown() override { std::filesystem::remove(path_); }
+  void TearDown() override { std::filesystem::remove_all(path_); }
 
-  // The program's output: a block every 7th square, then the count; with a journal, and
-  // stopped after `stop_after` squares when that is not 0.
-  std::string listing(bool journalled, int workers, std::int64_t stop_after = 0) {
+  // The program's output: a block every 7th square, then the count; with a journal that takes a
+  // checkpoint after every item, and stopped after `stop_after` squares when that is not 0.
+  template <class Search = FiveWeekSearch>
+  std::string listing(bool journalled, int workers, std::int64_t stop_after = 0,
+                      const Search& search = Search()) {
     return frame::testing::run_in_memory(
         [&](frame::Console& console) {
           auto sink = frame::search::counting_sink<std::int64_t>(
@@ -68,24 +96,36 @@ class JournalTest : public ::testing::Test {
                 out.print("%lld: %lld\n", static_cast<long long>(number),
                           static_cast<long long>(v));
               });
-          auto until = [&](const std::int64_t& found) {
-            const Flow flow = sink(found);
-            return sink.count() == stop_after ? Flow::stop : flow;
-          };
+          frame::search::StopAt until(sink, stop_after);
           std::optional<Journal> journal;
-          if (journalled) journal.emplace(path_.string(), "five-weeks");
+          if (journalled) {
+            journal.emplace(path_.string(), "five-weeks");
+            journal->set_checkpoint_interval({});
+          }
           Journal* used = journal ? &*journal : nullptr;
           if (stop_after > 0) {
-            if (frame::search::run_journalled(FiveWeekSearch(), until, used, &console, workers) ==
+            if (frame::search::run_journalled(search, until, used, &console, workers) ==
                 Flow::stop) {
               return;
             }
           } else {
-            frame::search::run_journalled(FiveWeekSearch(), sink, used, &console, workers);
+            frame::search::run_journalled(search, sink, used, &console, workers);
           }
           console.print("count %lld\n", static_cast<long long>(sink.count()));
         },
         "");
+  }
+
+  // Why opening the journal with `search` is refused; empty when it is not.
+  template <class Search>
+  std::string refusal(const Search& search, std::string_view program = "five-weeks") {
+    try {
+      Journal journal(path_.string(), program);
+      journal.begin_run(frame::search::fingerprint_of(search, true));
+    } catch (const JournalError& error) {
+      return error.what();
+    }
+    return {};
   }
 
   std::filesystem::path path_;
@@ -110,19 +150,112 @@ TEST_F(JournalTest, AStoppedRunGoesOnFromItsJournalAsIfNeverStopped) {
   }
 }
 
-TEST_F(JournalTest, TalliesAreHandedBackOneByOne) {
-  std::vector<std::pair<int, std::int64_t>> first;
-  std::vector<std::pair<int, std::int64_t>> again;
-  for (auto* seen : {&first, &again}) {
-    Journal journal(path_.string(), "tallies");
-    auto take = [&](const Tally& tally) {
-      seen->emplace_back(tally.item, tally.squares);
-      return seen->size() == 50 && seen == &first ? Flow::stop : Flow::go_on;
-    };
-    frame::search::run_journalled(TallySearch(), take, &journal, nullptr, 2);
+TEST_F(JournalTest, AStreamedSearchGoesOnAtItsItemWithoutGoingThroughThoseBefore) {
+  const StreamedWeeklySearch search(120);
+  const std::string uninterrupted = listing(false, 1, 0, search);
+  ASSERT_NE(uninterrupted.find("count 240\n"), std::string::npos);
+  for (const int workers : {1, 2}) {
+    std::filesystem::remove(path_);
+    listing(true, workers, 32, search);
+    items_streamed = 0;
+    EXPECT_EQ(listing(true, workers, 0, search), uninterrupted) << workers;
+    // The fingerprint reads the first items, then the stream starts after item 16.
+    EXPECT_EQ(items_streamed, 120 + 120 - 17) << workers;
   }
-  ASSERT_EQ(again.size(), 120U);
-  for (int k = 0; k < 120; ++k) EXPECT_EQ(again[k], std::make_pair(k, 3 * std::int64_t{k}));
+}
+
+TEST_F(JournalTest, TalliesComeBackFoldedAsTheSinkWouldHaveAddedThem) {
+  // value -> squares, and the values closed, as the sink saw them.
+  const auto run = [&](std::size_t stop_after, std::vector<std::int64_t>& squares,
+                       std::vector<int>& closed) {
+    Journal journal(path_.string(), "tallies");
+    std::size_t seen = 0;
+    auto take = [&](const Tally& tally) {
+      squares[static_cast<std::size_t>(tally.value)] += tally.squares;
+      if (tally.closes != 0) closed.push_back(tally.value);
+      return ++seen == stop_after ? Flow::stop : Flow::go_on;
+    };
+    return frame::search::run_journalled(TallySearch(), take, &journal, nullptr, 2);
+  };
+  std::vector<std::int64_t> first(12);
+  std::vector<std::int64_t> again(12);
+  std::vector<int> first_closed;
+  std::vector<int> closed;
+  EXPECT_EQ(run(55, first, first_closed), Flow::stop);
+  items_searched = 0;
+  EXPECT_EQ(run(0, again, closed), Flow::go_on);
+  EXPECT_EQ(items_searched, 120 - 54);
+  for (std::size_t value = 0; value < 12; ++value) {
+    const auto v = static_cast<std::int64_t>(value);
+    EXPECT_EQ(again[value], 100 * v + 45) << value;  // 10 v + 0 + ... + 10 v + 9
+  }
+  EXPECT_EQ(closed, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  // One tally per value in the journal, not one per item: 54 items held in a few records.
+  EXPECT_LT(std::filesystem::file_size(path_), 54U * 16);
+}
+
+TEST_F(JournalTest, AJournalGrowsWithTheOutputNotWithTheItemsSearched) {
+  // 100,000 items at the usual checkpoint interval, a line every 10,000th square: a few
+  // checkpoints and the 20 squares printed.
+  const auto output = [&](bool journalled) {
+    return frame::testing::run_in_memory(
+        [&](frame::Console& console) {
+          auto sink = frame::search::counting_sink<std::int64_t>(
+              console, 10'000, [](frame::Console& out, std::int64_t number, const std::int64_t& v) {
+                out.print("%lld: %lld\n", static_cast<long long>(number),
+                          static_cast<long long>(v));
+              });
+          std::optional<Journal> journal;
+          if (journalled) journal.emplace(path_.string(), "many-items");
+          frame::search::run_journalled(WeeklySearch(100'000), sink, journal ? &*journal : nullptr,
+                                        &console, 2);
+          console.print("count %lld\n", static_cast<long long>(sink.count()));
+        },
+        "");
+  };
+  const std::string uninterrupted = output(false);
+  ASSERT_NE(uninterrupted.find("count 200000\n"), std::string::npos);
+  EXPECT_EQ(output(true), uninterrupted);
+  EXPECT_LT(std::filesystem::file_size(path_), 2'000U);
+  items_searched = 0;
+  EXPECT_EQ(output(true), uninterrupted);
+  EXPECT_EQ(items_searched, 0);
+}
+
+TEST_F(JournalTest, AWeekOfCheckpointsReopensAtTheLastOne) {
+  // A streamed search five seconds a checkpoint for a week, a thousand items each time.
+  constexpr int checkpoints = 7 * 24 * 3600 / 5;
+  constexpr int items_per_checkpoint = 1000;
+  const StreamedWeeklySearch search(checkpoints * items_per_checkpoint + 60);
+  {
+    Journal journal(path_.string(), "weekly");
+    journal.set_synced(false);
+    const std::uint32_t run = journal.begin_run(frame::search::fingerprint_of(search, true));
+    std::int64_t items = 0;
+    for (int k = 0; k < checkpoints; ++k) {
+      items += items_per_checkpoint;
+      // Each thousand items find 2000 squares; none of them printed (a line every 10^9th).
+      const int last = static_cast<int>(items - 1);
+      journal.checkpoint(run, static_cast<std::uint64_t>(items),
+                         2 * static_cast<std::uint64_t>(items), frame::search::bytes_of(last), {});
+    }
+  }
+  items_streamed = 0;
+  items_searched = 0;
+  const std::string output = frame::testing::run_in_memory(
+      [&](frame::Console& console) {
+        auto sink = frame::search::counting_sink<std::int64_t>(
+            console, 1'000'000'000, [](frame::Console&, std::int64_t, const std::int64_t&) {});
+        Journal journal(path_.string(), "weekly");
+        frame::search::run_journalled(search, sink, &journal, &console, 1);
+        console.print("count %lld\n", static_cast<long long>(sink.count()));
+      },
+      "");
+  // The last 60 items find 0 + 1 + 2 + 3 + 4 squares each five.
+  EXPECT_EQ(output,
+            "count " + std::to_string(2LL * checkpoints * items_per_checkpoint + 120) + "\n");
+  EXPECT_EQ(items_searched, 60);
+  EXPECT_EQ(items_streamed, static_cast<int>(frame::search::streamed_items_checked) + 60);
 }
 
 TEST_F(JournalTest, ADamagedEndIsCutOffWithOneLine) {
@@ -164,19 +297,74 @@ TEST_F(JournalTest, AJournalOfAnotherProgramOrFormatIsRefusedUntouched) {
   }
   EXPECT_EQ(std::filesystem::file_size(path_), size);
   for (const std::string text :
-       {"magic-squares journal, format 99, program x\n", "1 2 3 4\n5 6 7 8\n"}) {
+       {"magic-squares journal, format 1, program x\n", "1 2 3 4\n5 6 7 8\n"}) {
     std::ofstream(path_, std::ios::binary) << text;
     EXPECT_THROW(Journal(path_.string(), "x"), JournalError) << text;
     EXPECT_EQ(frame::testing::read_file(path_), text);
   }
 }
 
+TEST_F(JournalTest, AJournalOfAnotherSearchIsRefusedUntouchedNamingWhatDiffers) {
+  listing(true, 2, 32);
+  const std::string before = frame::testing::read_file(path_);
+  ASSERT_EQ(refusal(FiveWeekSearch()), "");
+  struct Case {
+    std::string what;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"one more item", refusal(WeeklySearch(121))},
+      {"other items", refusal(EvenWeekSearch())},
+      {"other found values", refusal(TallySearch())},
+  };
+  const std::string expected[] = {"120 items, not 121 items", "items with checksum",
+                                  "found values of 8 bytes, not 16"};
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const std::string& message = cases[k].refusal;
+    EXPECT_NE(message.find("was written by another search"), std::string::npos) << message;
+    EXPECT_NE(message.find(expected[k]), std::string::npos) << cases[k].what << ": " << message;
+    EXPECT_NE(message.find("remove it to start again"), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+  }
+  EXPECT_EQ(frame::testing::read_file(path_), before);
+}
+
+TEST_F(JournalTest, AJournalHoldingMoreItemsThanItsSearchIsRefusedUntouched) {
+  {
+    Journal journal(path_.string(), "five-weeks");
+    const std::uint32_t run = journal.begin_run(frame::search::fingerprint_of(FiveWeekSearch()));
+    const int last = 120;
+    journal.checkpoint(run, 121, 240, frame::search::bytes_of(last), {});
+  }
+  const std::string before = frame::testing::read_file(path_);
+  const std::string message = refusal(FiveWeekSearch());
+  EXPECT_NE(message.find("more items than its search has"), std::string::npos) << message;
+  EXPECT_EQ(frame::testing::read_file(path_), before);
+}
+
+TEST_F(JournalTest, APathThatIsNotARegularFileIsRefusedAtOnce) {
+  std::filesystem::create_directory(path_);
+  const std::string fifo = path_.string() + "/fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {std::string("/dev/zero"), std::string("/dev/full"), fifo}) {
+    try {
+      Journal journal(path, "five-weeks");
+      ADD_FAILURE() << path << " taken";
+    } catch (const JournalError& error) {
+      EXPECT_NE(std::string(error.what()).find("is not a regular file"), std::string::npos)
+          << error.what();
+    }
+  }
+  EXPECT_THROW(Journal(path_.string(), "five-weeks"), JournalError) << "a directory";
+}
+
 // The probe program's runs as processes, in the journal at `journal`.
 class ResumedProcessTest : public JournalTest {
  protected:
-  frame::testing::ProcessResult probe(const std::string& before = "") {
+  frame::testing::ProcessResult probe(const std::string& before = "",
+                                      const std::string& after = "") {
     return frame::testing::run_command(
-        before + "MAGIC_JOURNAL='" + path_.string() + "' '" JOURNAL_PROBE "'", "");
+        before + "MAGIC_JOURNAL='" + path_.string() + "' '" JOURNAL_PROBE "'" + after, "");
   }
 };
 
@@ -188,7 +376,7 @@ TEST_F(ResumedProcessTest, AKilledRunGoesOnFromItsJournal) {
   ASSERT_NE(uninterrupted.output.find("\nsecond count 120\n"), std::string::npos);
   ASSERT_EQ(uninterrupted.error, "searched 460 items\n");
 
-  // Killed once its journal holds some 50 items (about 40 bytes each).
+  // Killed once its journal holds some 50 checkpoints (about 40 bytes each).
   const auto killed =
       frame::testing::run_command("MAGIC_JOURNAL='" + path_.string() +
                                       "' '" JOURNAL_PROBE
@@ -206,8 +394,8 @@ TEST_F(ResumedProcessTest, AKilledRunGoesOnFromItsJournal) {
   ASSERT_EQ(std::sscanf(resumed.error.c_str(), "searched %d items", &searched), 1) << resumed.error;
   EXPECT_LT(searched, 460 - 40) << "the items in the journal are not searched again";
 
-  // Its last record, the second search's last item, torn: cut off, one line on standard error,
-  // and the same output again.
+  // Its last record, the second search's last checkpoint, torn: cut off, one line on standard
+  // error, and the same output again.
   std::filesystem::resize_file(path_, std::filesystem::file_size(path_) - 5);
   const auto torn = probe();
   EXPECT_EQ(torn.output, uninterrupted.output);
@@ -222,7 +410,37 @@ TEST_F(ResumedProcessTest, AKilledRunGoesOnFromItsJournal) {
   EXPECT_EQ(other.exit_status, 1);
   EXPECT_NE(other.error.find("is the journal of journal-probe, not of sq4-all"), std::string::npos)
       << other.error;
+  EXPECT_EQ(other.output, "") << "refused before anything is printed";
   EXPECT_EQ(frame::testing::read_file(path_), before);
+}
+
+TEST_F(ResumedProcessTest, AFailedWriteEndsTheRunWithOneLineAndNoTotal) {
+  struct Case {
+    std::string what;
+    std::string before;
+    std::string after;
+    std::string message;
+  };
+  // A journal that stops growing at 2 KB (SIGXFSZ ignored, so the write fails instead), a full
+  // disk under standard output, and a journal that is a device.
+  const Case cases[] = {
+      {"journal on a full disk", "trap '' XFSZ; ulimit -f 2; ", "", "File too large"},
+      {"output on a full disk", "", " > /dev/full", "cannot write the output"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(path_);
+    const auto failed = probe(c.before, c.after);
+    EXPECT_EQ(failed.exit_status, 1) << c.what;
+    EXPECT_NE(failed.error.find(c.message), std::string::npos) << c.what << ": " << failed.error;
+    EXPECT_EQ(failed.error.find('\n'), failed.error.size() - 1) << "one line: " << failed.error;
+    EXPECT_EQ(failed.output.find("count"), std::string::npos) << c.what;
+  }
+  const auto device =
+      frame::testing::run_command("MAGIC_JOURNAL=/dev/zero '" JOURNAL_PROBE "'", "");
+  EXPECT_EQ(device.exit_status, 1);
+  EXPECT_EQ(device.output, "");
+  EXPECT_NE(device.error.find("/dev/zero is not a regular file"), std::string::npos)
+      << device.error;
 }
 
 }  // namespace

@@ -35,6 +35,18 @@ same() {
   fi
 }
 
+# 0. Only the programs that search take part in MPI: a construction does not even link it.
+if ldd "$bin/odd-diagonal-walk" | grep -q libmpi; then
+  echo "FAILED: odd-diagonal-walk links MPI"
+  failures=$((failures + 1))
+else
+  echo "ok: a construction links no MPI"
+fi
+if ! ldd "$bin/sq4-all" | grep -q libmpi; then
+  echo "FAILED: sq4-all does not link MPI"
+  failures=$((failures + 1))
+fi
+
 # 1. Whole runs of two listings, and of a program that searches twice, on 2 and 3 ranks.
 for path in "$bin/sq4-all" "$bin/sq5sym-all" "$probe"; do
   program=$(basename "$path")

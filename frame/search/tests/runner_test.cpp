@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "frame/search/counting_sink.hpp"
+#include "frame/search/message_pieces.hpp"
 #include "frame/testing.hpp"
 
 namespace {
@@ -23,6 +26,7 @@ class CountingSearch {
  public:
   using Item = int;
   using Found = std::int64_t;
+  static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Found>;
 
   explicit CountingSearch(int items, int failing = -1) : items_(items), failing_(failing) {}
 
@@ -52,25 +56,32 @@ static_assert(frame::search::Search<CountingSearch>);
 
 // The same search with its items streamed one by one, as a search with no end in sight gives
 // them: none is listed before the run.
-class StreamedCountingSearch : public CountingSearch {
+class StreamedCountingSearch : private CountingSearch {
  public:
+  using CountingSearch::counted;
   using CountingSearch::CountingSearch;
+  using CountingSearch::Found;
+  using CountingSearch::Item;
+  using CountingSearch::run;
 
   class Stream {
    public:
-    explicit Stream(int items) : items_(items) {}
+    Stream(int next, int items) : items_(items), next_(next) {}
     bool next(int& item) {
-      if (next_ == items_) return false;
+      if (next_ >= items_) return false;
       item = next_++;
       return true;
     }
 
    private:
     int items_;
-    int next_ = 0;
+    int next_;
   };
 
-  Stream item_stream() const { return Stream(static_cast<int>(items().size())); }
+  Stream item_stream() const { return {0, static_cast<int>(items().size())}; }
+  Stream item_stream_after(const int& last) const {
+    return {last + 1, static_cast<int>(items().size())};
+  }
 };
 
 static_assert(frame::search::StreamedSearch<StreamedCountingSearch>);
@@ -168,32 +179,208 @@ TEST(RunnerTest, WorkersComeFromMagicThreadsOrEveryCore) {
   EXPECT_EQ(frame::search::worker_count(), every_core);
 }
 
-TEST(StatusLineTest, ShowsItemsSquaresElapsedAndTimeLeft) {
-  using std::chrono::seconds;
-  EXPECT_EQ(frame::search::status_text(412, 2000, 1234567, seconds(83)),
-            "412/2000 items (20.6%), 1,234,567 squares, 0:01:23 elapsed, about 0:05:20 left");
-  // Nothing done yet: no end in sight, the rate instead.
-  EXPECT_EQ(frame::search::status_text(0, 50, 12000, seconds(4)),
-            "0/50 items (0.0%), 12,000 squares, 0:00:04 elapsed, 3,000 squares/s");
-  // Items not counted in advance: the rate all along.
-  EXPECT_EQ(
-      frame::search::status_text(412, frame::search::unknown_item_count, 1234567, seconds(83)),
-      "412 items, 1,234,567 squares, 0:01:23 elapsed, 14,874 squares/s");
+// Items 1 and up wait, without end, for the run to tell them to stop, as an engine's outer
+// levels do; item 0 finds one square, whose commit fails.
+class WaitingSearch {
+ public:
+  using Item = int;
+  using Found = std::int64_t;
+  static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Found>;
+
+  std::vector<int> items() const { return {0, 1, 2, 3, 4, 5, 6, 7}; }
+
+  template <class Sink>
+  Flow run(const int& item, Sink& sink) {
+    if (item == 0) {
+      // Reported once another item is under way.
+      for (int k = 0; k < 10'000 && waiting.load() == 0; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      return sink(std::int64_t{1});
+    }
+    ++waiting;
+    // Long enough that a test could not end without the stop: a minute.
+    for (int k = 0; k < 60'000; ++k) {
+      if (frame::search::stop_requested(sink)) {
+        ++told_to_stop;
+        return Flow::stop;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return Flow::go_on;
+  }
+
+  static inline std::atomic<int> waiting{0};
+  static inline std::atomic<int> told_to_stop{0};
+};
+
+TEST(RunnerTest, AFailureStopsTheItemsInFlightAtTheirNextOuterLevel) {
+  auto failing = [](const std::int64_t&) -> Flow { throw std::runtime_error("disk full"); };
+  for (const int workers : {2, 3}) {
+    WaitingSearch::waiting = 0;
+    WaitingSearch::told_to_stop = 0;
+    EXPECT_THROW(frame::search::run(WaitingSearch(), failing, nullptr, workers),
+                 std::runtime_error);
+    EXPECT_GE(WaitingSearch::told_to_stop.load(), 1) << workers;
+  }
 }
 
-TEST(StatusLineTest, NothingIsWrittenWhereThereIsNoTerminal) {
+TEST(StatusLineTest, ShowsItemsObjectsElapsedAndTimeLeft) {
+  using std::chrono::seconds;
+  EXPECT_EQ(frame::status_text({.items_done = 412, .items = 2000, .objects = 1234567}, seconds(83)),
+            "412/2000 items (20.6%), 1,234,567 squares, 0:01:23 elapsed, about 0:05:20 left");
+  // Nothing done yet: no end in sight, the rate instead.
+  EXPECT_EQ(frame::status_text({.items_done = 0, .items = 50, .objects = 12000}, seconds(4)),
+            "0/50 items (0.0%), 12,000 squares, 0:00:04 elapsed, 3,000 squares/s");
+  // Items not counted in advance: the rate all along.
+  EXPECT_EQ(frame::status_text({.items_done = 412, .objects = 1234567}, seconds(83)),
+            "412 items, 1,234,567 squares, 0:01:23 elapsed, 14,874 squares/s");
+  // A search that counts cubes says so.
+  EXPECT_EQ(frame::status_text({.items_done = 3, .items = 4, .objects = 3209, .noun = "cubes"},
+                               seconds(30)),
+            "3/4 items (75.0%), 3,209 cubes, 0:00:30 elapsed, about 0:00:10 left");
+  // Resumed at item 400 of 2000 with 1,000,000 squares: 12 items and 234,567 squares in the
+  // 83 seconds of this run, so 1588 items left take about 3 hours.
+  EXPECT_EQ(frame::status_text({.items_done = 412,
+                                .items = 2000,
+                                .objects = 1234567,
+                                .items_resumed = 400,
+                                .objects_resumed = 1000000},
+                               seconds(83)),
+            "412/2000 items (20.6%), 1,234,567 squares, 0:01:23 elapsed, about 3:03:04 left");
+  EXPECT_EQ(
+      frame::status_text(
+          {.items_done = 412, .objects = 1234567, .items_resumed = 400, .objects_resumed = 1000000},
+          seconds(83)),
+      "412 items, 1,234,567 squares, 0:01:23 elapsed, 2,826 squares/s");
+}
+
+// The console's status line on a file standing for the terminal, which the console's output
+// shares, so that the order of the two can be read back; the clock is the test's.
+class StatusDrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shared_ = std::tmpfile();
+    ASSERT_NE(shared_, nullptr);
+  }
+  void TearDown() override { std::fclose(shared_); }
+
+  std::string shared_text() {
+    std::fflush(shared_);
+    std::rewind(shared_);
+    std::string text;
+    for (int ch = std::fgetc(shared_); ch != EOF; ch = std::fgetc(shared_)) {
+      text += static_cast<char>(ch);
+    }
+    return text;
+  }
+
+  std::FILE* shared_ = nullptr;
+  frame::testing::FakeClock run_clock_;
+  std::chrono::steady_clock::time_point now_{};
+};
+
+TEST_F(StatusDrawingTest, DrawsAfterASecondAtMostFourTimesASecondAndIsErasedBeforeOutput) {
+  using std::chrono::milliseconds;
+  frame::Console console(stdin, shared_, frame::Encoding::utf8, run_clock_, "test");
+  frame::StatusLine& line = console.status_line();
+  line.show_on(shared_, [&] { return now_; });
+  line.begin(10, "cubes");
+  const std::string drawn_at_1s =
+      "\r\033[K1/10 items (10.0%), 5 cubes, 0:00:01 elapsed, about 0:00:09 left";
+  console.show_progress(1, 5);  // at 0 s
+  now_ += milliseconds(999);
+  console.show_progress(1, 5);
+  EXPECT_EQ(shared_text(), "") << "not within the first second";
+  now_ += milliseconds(1);
+  console.show_progress(1, 5);
+  EXPECT_EQ(shared_text(), drawn_at_1s);
+  now_ += milliseconds(249);
+  console.show_progress(2, 9);
+  EXPECT_EQ(shared_text(), drawn_at_1s) << "not again within a quarter of a second";
+  now_ += milliseconds(1);
+  console.show_progress(2, 9);
+  const std::string drawn_again =
+      drawn_at_1s + "\r\033[K2/10 items (20.0%), 9 cubes, 0:00:01 elapsed, about 0:00:05 left";
+  EXPECT_EQ(shared_text(), drawn_again);
+  // Any output takes the line off first, whoever prints it.
+  console.print_text("No. 10000\n");
+  console.flush();
+  EXPECT_EQ(shared_text(), drawn_again + "\r\033[KNo. 10000\n");
+  line.end();
+  EXPECT_EQ(shared_text(), drawn_again + "\r\033[KNo. 10000\n") << "nothing left to erase";
+}
+
+TEST_F(StatusDrawingTest, NothingIsDrawnWithoutATerminal) {
+  frame::Console console(stdin, shared_, frame::Encoding::utf8, run_clock_, "test");
+  console.status_line().begin(10, "squares");
+  now_ += std::chrono::seconds(5);
+  console.show_progress(5, 100);
+  console.print_text("done\n");
+  console.flush();
+  EXPECT_EQ(shared_text(), "done\n");
+}
+
+// A tally of 3 cubes, reported by each of 4 items: 12 cubes, not 4 squares.
+struct Tally {
+  std::int64_t cubes;
+};
+struct TallySearch {
+  using Item = int;
+  using Found = Tally;
+  static constexpr frame::search::Counted<Tally> counted{
+      .noun = "cubes", .objects = [](const Tally& tally) { return tally.cubes; }};
+  std::vector<int> items() const { return {0, 1, 2, 3}; }
+  template <class Sink>
+  Flow run(const int&, Sink& sink) {
+    return sink(Tally{3});
+  }
+};
+
+TEST(StatusLineTest, ARunShowsWhatItsSearchCountsFromItsOwnDeclaration) {
   std::FILE* terminal = std::tmpfile();
   ASSERT_NE(terminal, nullptr);
-  frame::testing::run_in_memory(
-      [&](frame::Console& console) {
-        frame::search::StatusLine none(nullptr, 10);
-        none.update(5, 100, console);
-        frame::search::StatusLine shown(terminal, 10);
-        shown.update(5, 100, console);  // within the first second: not yet
-      },
-      "");
-  EXPECT_EQ(std::ftell(terminal), 0L);
+  std::chrono::steady_clock::time_point now{};
+  frame::testing::FakeClock run_clock;
+  {
+    frame::Console console(stdin, terminal, frame::Encoding::utf8, run_clock, "test");
+    console.status_line().show_on(terminal, [&] { return now += std::chrono::seconds(1); });
+    auto ignore = [](const Tally&) { return Flow::go_on; };
+    frame::search::run(TallySearch(), ignore, &console, 1);
+  }
+  std::rewind(terminal);
+  char text[512] = {};
+  const std::size_t read = std::fread(text, 1, sizeof text - 1, terminal);
   std::fclose(terminal);
+  const std::string drawn(text, read);
+  EXPECT_NE(drawn.find("4/4 items (100.0%), 12 cubes"), std::string::npos) << drawn;
+  EXPECT_EQ(drawn.substr(drawn.size() - 4), "\r\033[K") << "erased at the end";
+}
+
+TEST(MessagePiecesTest, AMessageTravelsInPiecesAndIsPutTogetherAgain) {
+  using frame::search::ranks::Assembly;
+  std::vector<std::byte> message(1000);
+  for (std::size_t k = 0; k < message.size(); ++k) message[k] = static_cast<std::byte>(k * 7);
+  for (const std::size_t piece :
+       {std::size_t{16}, std::size_t{100}, std::size_t{1008}, std::size_t{5000}}) {
+    const auto first = frame::search::ranks::first_piece(message, piece);
+    const auto later = frame::search::ranks::later_pieces(message, piece);
+    EXPECT_LE(first.size(), piece);
+    Assembly assembly;
+    ASSERT_TRUE(assembly.begin(first));
+    for (const auto part : later) {
+      EXPECT_LE(part.size(), piece);
+      EXPECT_FALSE(assembly.whole());
+      ASSERT_TRUE(assembly.add(part));
+    }
+    EXPECT_TRUE(assembly.whole()) << piece;
+    EXPECT_EQ(assembly.message(), message) << piece;
+    EXPECT_EQ(later.size(), piece >= 1008 ? 0U : (1000 - (piece - 8) + piece - 1) / piece);
+  }
+  Assembly empty;
+  ASSERT_TRUE(empty.begin(frame::search::ranks::first_piece({}, 16)));
+  EXPECT_TRUE(empty.whole());
+  EXPECT_FALSE(Assembly().begin(std::vector<std::byte>(3)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A small search for the tests of the journal: item k finds k mod 5 squares, 100 k + 1,
-// 100 k + 2, ..., after a pause of its own; every item searched is counted.
+// 100 k + 2, ..., after a pause of its own; every item searched is counted. Its streamed form
+// counts the items its streams give.
 #pragma once
 
 #include <atomic>
@@ -10,14 +11,16 @@
 
 #include "frame/search/search.hpp"
 
-namespace frame::search::testing {
+namespace frame::search::test_support {
 
 inline std::atomic<int> items_searched{0};
+inline std::atomic<int> items_streamed{0};
 
 class WeeklySearch {
  public:
   using Item = int;
   using Found = std::int64_t;
+  static constexpr Counted<Found> counted = one_square_each<Found>;
 
   explicit WeeklySearch(int items, std::chrono::milliseconds pause = {})
       : items_(items), pause_(pause) {}
@@ -38,9 +41,40 @@ class WeeklySearch {
     return Flow::go_on;
   }
 
+ protected:
+  int item_count() const { return items_; }
+
  private:
   int items_;
   std::chrono::milliseconds pause_;
 };
 
-}  // namespace frame::search::testing
+// The same items, streamed one by one: none is listed before the run.
+class StreamedWeeklySearch : private WeeklySearch {
+ public:
+  using WeeklySearch::counted;
+  using WeeklySearch::Found;
+  using WeeklySearch::Item;
+  using WeeklySearch::run;
+  using WeeklySearch::WeeklySearch;
+
+  class Stream {
+   public:
+    Stream(int next, int end) : next_(next), end_(end) {}
+    bool next(int& item) {
+      if (next_ >= end_) return false;
+      ++items_streamed;
+      item = next_++;
+      return true;
+    }
+
+   private:
+    int next_;
+    int end_;
+  };
+
+  Stream item_stream() const { return {0, item_count()}; }
+  Stream item_stream_after(const int& last) const { return {last + 1, item_count()}; }
+};
+
+}  // namespace frame::search::test_support

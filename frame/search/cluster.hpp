@@ -1,12 +1,14 @@
 // The processes of one run started by mpirun, in the build with MPI (MAGIC_MPI): each is a rank,
 // rank 0 reads the console and prints, the others search what rank 0 hands them. Without MPI,
-// or started without mpirun, a program is the one rank of its run.
+// or started without mpirun, a program is the one rank of its run. Only the programs that run
+// a search over the runner take part (frame/search/search_program.hpp).
 #pragma once
 
-namespace frame::cluster {
+namespace frame::search::cluster {
 
 // Joins the run of the ranks for the lifetime of the program (MPI_Init_thread .. MPI_Finalize);
-// nothing without MPI.
+// nothing without MPI. A library that cannot give the thread support the rank runner needs
+// (only each rank's main thread speaks MPI) ends the program with one line and status 1.
 class Session {
  public:
   Session();
@@ -23,4 +25,4 @@ int size();
 // otherwise wait for it for ever. Without MPI, or alone, it returns.
 void abort_run(int status);
 
-}  // namespace frame::cluster
+}  // namespace frame::search::cluster

@@ -1,4 +1,4 @@
-#include "frame/cluster.hpp"
+#include "frame/search/cluster.hpp"
 
 #ifdef MAGIC_MPI
 #include <mpi.h>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #endif
 
-namespace frame::cluster {
+namespace frame::search::cluster {
 
 namespace {
 int this_rank = 0;
@@ -23,8 +23,19 @@ Session::Session() {
     std::fprintf(stderr, "cannot join the MPI run\n");
     std::exit(1);
   }
-  MPI_Comm_rank(MPI_COMM_WORLD, &this_rank);
-  MPI_Comm_size(MPI_COMM_WORLD, &ranks);
+  if (provided < MPI_THREAD_FUNNELED) {
+    std::fprintf(stderr,
+                 "the MPI library gives no thread support (MPI_THREAD_FUNNELED), which the "
+                 "searches need\n");
+    MPI_Abort(MPI_COMM_WORLD, 1);
+    std::exit(1);
+  }
+  if (MPI_Comm_rank(MPI_COMM_WORLD, &this_rank) != MPI_SUCCESS ||
+      MPI_Comm_size(MPI_COMM_WORLD, &ranks) != MPI_SUCCESS) {
+    std::fprintf(stderr, "cannot learn this process's rank in the MPI run\n");
+    MPI_Abort(MPI_COMM_WORLD, 1);
+    std::exit(1);
+  }
 }
 
 Session::~Session() {
@@ -53,4 +64,4 @@ int size() {
   return ranks;
 }
 
-}  // namespace frame::cluster
+}  // namespace frame::search::cluster

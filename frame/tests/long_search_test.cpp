@@ -1,0 +1,167 @@
+// Every long search of the suite (the programs built with LONG_SEARCH), cut where its build
+// says: the same output on 1, 2 and 3 threads; killed part way and run again with its journal,
+// the output of a run never stopped; a journal of another item list refused; a journal that
+// cannot grow, or an output on a full disk, ending the run with one line, status 1 and no total.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/program_table.hpp"
+#include "frame/search/journal.hpp"
+#include "frame/testing.hpp"
+
+namespace frame {
+
+// Shown in test names and failure messages.
+void PrintTo(const ProgramEntry& program, std::ostream* out) {
+  *out << program.name;
+}
+
+}  // namespace frame
+
+namespace {
+
+// The output with the seconds figures (a number, blanks, "seconds") blanked: runs take
+// different times.
+std::string without_seconds(const std::string& output) {
+  std::string text;
+  for (std::size_t at = 0; at < output.size();) {
+    std::size_t end = at;
+    while (end < output.size() && output[end] >= '0' && output[end] <= '9') ++end;
+    if (end == at) {
+      text += output[at++];
+      continue;
+    }
+    const std::size_t word = output.find_first_not_of(' ', end);
+    const bool seconds = word > end && word != std::string::npos &&
+                         std::string_view(output).substr(word).starts_with("seconds");
+    text += seconds ? std::string("S") : output.substr(at, end - at);
+    at = end;
+  }
+  return text;
+}
+
+std::vector<frame::ProgramEntry> long_searches() {
+  std::vector<frame::ProgramEntry> searches;
+  for (const frame::ProgramEntry& entry : frame::program_table()) {
+    if (entry.long_search()) searches.push_back(entry);
+  }
+  return searches;
+}
+
+// The bytes of a journal's header line and its first record, the fingerprint of its search.
+std::size_t header_and_fingerprint(std::string_view program) {
+  constexpr std::size_t fingerprint_record = 8 + 8 + 24;
+  return std::string_view("magic-squares journal, format 2, program \n").size() + program.size() +
+         fingerprint_record;
+}
+
+// The journal as a build with another item list would have written it: its fingerprint's item
+// checksum changed, the record's own checksum made to fit.
+void give_another_item_list(const std::filesystem::path& path, std::string_view program) {
+  std::string bytes = frame::testing::read_file(path);
+  const std::size_t record = header_and_fingerprint(program) - (8 + 8 + 24);
+  const std::size_t payload = record + 8;
+  const std::size_t items_crc = payload + 8 + 4 + 4 + 8;
+  bytes[items_crc] = static_cast<char>(bytes[items_crc] ^ 0x5a);
+  const auto crc =
+      frame::search::crc32_of(std::as_bytes(std::span<const char>(bytes.data() + payload, 8 + 24)));
+  std::memcpy(bytes.data() + record + 4, &crc, sizeof crc);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class LongSearchTest : public ::testing::TestWithParam<frame::ProgramEntry> {
+ protected:
+  void SetUp() override {
+    journal_ = std::filesystem::temp_directory_path() /
+               ("long-search-" + std::to_string(::getpid()) + ".journal");
+    std::filesystem::remove(journal_);
+  }
+  void TearDown() override { std::filesystem::remove(journal_); }
+
+  // The harness's run of the program as a process, with `before` in front of the command and
+  // `after` behind it.
+  frame::testing::ProcessResult harness(const std::string& before = "",
+                                        const std::string& after = "") const {
+    return frame::testing::run_command(before + "LC_ALL=C.UTF-8 MAGIC_THREADS=2 MAGIC_JOURNAL='" +
+                                           journal_.string() + "' '" LONG_SEARCH_HARNESS "' " +
+                                           std::string(GetParam().name) + after,
+                                       "1\n");
+  }
+
+  std::filesystem::path journal_;
+};
+
+TEST_P(LongSearchTest, PrintsTheSerialOutputWhateverTheThreadsStopsAndFailures) {
+  const frame::ProgramEntry& program = GetParam();
+  const auto cut_run = [&](frame::Console& console) { program.run_until(console, program.cut); };
+  const std::string serial = frame::testing::run_in_memory_with_threads(cut_run, 1, "1\n");
+  ASSERT_FALSE(serial.empty());
+  for (const int threads : {2, 3}) {
+    EXPECT_EQ(frame::testing::run_in_memory_with_threads(cut_run, threads, "1\n"), serial)
+        << threads << " threads";
+  }
+
+  // Killed as soon as its journal holds a checkpoint, then run again with it.
+  const std::string size = "$(stat -c %s '" + journal_.string() + "' 2>/dev/null || echo 0)";
+  const auto killed = harness(
+      "", " & run=$!; while [ " + size + " -le " +
+              std::to_string(header_and_fingerprint(program.name)) +
+              " ] && kill -0 $run 2>/dev/null; do sleep 0.01; done; kill -9 $run; wait $run");
+  EXPECT_EQ(killed.exit_status, 128 + 9) << "killed part way, not ended first: " << killed.error;
+  const auto resumed = harness();
+  EXPECT_EQ(resumed.exit_status, 0) << resumed.error;
+  EXPECT_EQ(resumed.error, "");
+  EXPECT_EQ(without_seconds(resumed.output), without_seconds(serial));
+
+  // The journal of a build whose item list differs: refused as the search begins.
+  give_another_item_list(journal_, program.name);
+  const std::string before = frame::testing::read_file(journal_);
+  const auto refused = harness();
+  EXPECT_EQ(refused.exit_status, 1);
+  EXPECT_TRUE(without_seconds(serial).starts_with(without_seconds(refused.output)) &&
+              refused.output.size() < serial.size())
+      << "its beginning at most: " << refused.output;
+  EXPECT_NE(refused.error.find("was written by another search"), std::string::npos)
+      << refused.error;
+  EXPECT_EQ(refused.error.find('\n'), refused.error.size() - 1) << refused.error;
+  EXPECT_EQ(frame::testing::read_file(journal_), before);
+
+  // A journal that cannot grow past 1 KB (SIGXFSZ ignored, so that the write fails), and an
+  // output on a full disk: one line, status 1, and the output stops short of its total.
+  struct Failure {
+    std::string before;
+    std::string after;
+    std::string message;
+  };
+  for (const Failure& failure : {Failure{"trap '' XFSZ; ulimit -f 1; ", "", "File too large"},
+                                 Failure{"", " > /dev/full", "cannot write the output"}}) {
+    std::filesystem::remove(journal_);
+    const auto failed = harness(failure.before, failure.after);
+    EXPECT_EQ(failed.exit_status, 1) << failure.message;
+    EXPECT_NE(failed.error.find(failure.message), std::string::npos) << failed.error;
+    EXPECT_EQ(failed.error.find('\n'), failed.error.size() - 1) << failed.error;
+    const std::string printed = without_seconds(failed.output);
+    EXPECT_TRUE(without_seconds(serial).starts_with(printed)) << printed;
+    EXPECT_LT(printed.size(), serial.size()) << failure.message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LongSearchTest, ::testing::ValuesIn(long_searches()),
+                         [](const ::testing::TestParamInfo<frame::ProgramEntry>& entry) {
+                           std::string name(entry.param.name);
+                           for (char& ch : name) {
+                             if (ch == '-') ch = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace
