@@ -60,9 +60,9 @@ void run(frame::Console& console) {
   run_values(console, 2, 64);
 }
 
-// The end of the run, from m12 = `first` on: for tests.
-void run_until(frame::Console& console, std::int64_t first) {
-  run_values(console, static_cast<int>(first), 64);
+// The run over m12 = `value` alone: for tests.
+void run_until(frame::Console& console, std::int64_t value) {
+  run_values(console, static_cast<int>(value), static_cast<int>(value));
 }
 
 }  // namespace cube4_pan_equal_sums

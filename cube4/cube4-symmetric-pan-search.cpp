@@ -62,9 +62,9 @@ void run(frame::Console& console) {
   run_values(console, 33, 64);
 }
 
-// The end of the run, from c = `first` on: for tests.
-void run_until(frame::Console& console, std::int64_t first) {
-  run_values(console, static_cast<int>(first), 64);
+// The run over c = `value` alone: for tests.
+void run_until(frame::Console& console, std::int64_t value) {
+  run_values(console, static_cast<int>(value), static_cast<int>(value));
 }
 
 }  // namespace cube4_symmetric_pan_search

@@ -71,9 +71,10 @@ void run(frame::Console& console) {
   run_values(console, 1, 32);
 }
 
-// The end of the run, from m11 = `first` on: for tests.
-void run_until(frame::Console& console, std::int64_t first) {
-  run_values(console, static_cast<int>(first), 32);
+// The run over m11 = 29, the largest value with cubes, ended right after the progress line of
+// cube `last` (a multiple of 10,000): for tests.
+void run_until(frame::Console& console, std::int64_t last) {
+  run_values(console, 29, 29, last);
 }
 
 }  // namespace cube4_symmetric_search

@@ -1,7 +1,12 @@
 // Runs one long search of the suite as its program runs, cut where its build says (or at the
-// cut given): `long-search-harness NAME [CUT]`. Its journal (MAGIC_JOURNAL) takes a checkpoint
-// after every item, so that a test can kill it at any moment and find a checkpoint to go on from.
+// cut given): `long-search-harness NAME [CUT] [--files-up-to=BYTES]`. Its journal (MAGIC_JOURNAL)
+// takes a checkpoint after every item, so that a test can kill it at any moment and find a
+// checkpoint to go on from. With --files-up-to, no file it writes may grow past BYTES: a write
+// beyond fails as on a full disk (the process's file size limit, with SIGXFSZ ignored).
+#include <sys/resource.h>
+
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
@@ -25,7 +30,29 @@ void run_cut(frame::Console& console) {
 
 }  // namespace
 
+// The number `text` holds whole, if it does.
+bool read_number(std::string_view text, std::int64_t& number) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
 int main(int argc, char** argv) {
+  constexpr std::string_view limit_flag = "--files-up-to=";
+  if (argc >= 2 && std::string_view(argv[argc - 1]).starts_with(limit_flag)) {
+    std::int64_t bytes = 0;
+    if (!read_number(std::string_view(argv[argc - 1]).substr(limit_flag.size()), bytes) ||
+        bytes <= 0) {
+      std::fprintf(stderr, "long-search-harness: %s is not a size\n", argv[argc - 1]);
+      return 2;
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+      std::perror("long-search-harness: setrlimit");
+      return 2;
+    }
+    --argc;
+  }
   if (argc >= 2) {
     const std::string_view name = argv[1];
     for (const frame::ProgramEntry& entry : frame::program_table()) {
@@ -33,17 +60,14 @@ int main(int argc, char** argv) {
     }
   }
   if (program == nullptr || argc > 3) {
-    std::fprintf(stderr, "usage: long-search-harness NAME-OF-A-LONG-SEARCH [CUT]\n");
+    std::fprintf(stderr,
+                 "usage: long-search-harness NAME-OF-A-LONG-SEARCH [CUT] [--files-up-to=BYTES]\n");
     return 2;
   }
   cut = program->cut;
-  if (argc == 3) {
-    const std::string_view text = argv[2];
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), cut);
-    if (error != std::errc() || end != text.data() + text.size()) {
-      std::fprintf(stderr, "long-search-harness: %s is not a cut\n", argv[2]);
-      return 2;
-    }
+  if (argc == 3 && !read_number(argv[2], cut)) {
+    std::fprintf(stderr, "long-search-harness: %s is not a cut\n", argv[2]);
+    return 2;
   }
   // The names in the table are literals of the generated table, ended by a '\0'.
   return frame::search::run_search_program(program->name.data(), run_cut);

@@ -43,7 +43,13 @@ std::string without_seconds(const std::string& output) {
     const std::size_t word = output.find_first_not_of(' ', end);
     const bool seconds = word > end && word != std::string::npos &&
                          std::string_view(output).substr(word).starts_with("seconds");
-    text += seconds ? std::string("S") : output.substr(at, end - at);
+    if (seconds) {
+      // The field the seconds fill, blanks and all.
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      text += " S";
+    } else {
+      text += output.substr(at, end - at);
+    }
     at = end;
   }
   return text;
@@ -135,17 +141,19 @@ TEST_P(LongSearchTest, PrintsTheSerialOutputWhateverTheThreadsStopsAndFailures) 
   EXPECT_EQ(refused.error.find('\n'), refused.error.size() - 1) << refused.error;
   EXPECT_EQ(frame::testing::read_file(journal_), before);
 
-  // A journal that cannot grow past 1 KB (SIGXFSZ ignored, so that the write fails), and an
-  // output on a full disk: one line, status 1, and the output stops short of its total.
+  // A journal that cannot grow past its first checkpoint (a write beyond it fails as on a full
+  // disk), and an output on a full disk: one line, status 1, and the output stops short of its
+  // total.
   struct Failure {
-    std::string before;
     std::string after;
     std::string message;
   };
-  for (const Failure& failure : {Failure{"trap '' XFSZ; ulimit -f 1; ", "", "File too large"},
-                                 Failure{"", " > /dev/full", "cannot write the output"}}) {
+  const std::string journal_full =
+      " --files-up-to=" + std::to_string(header_and_fingerprint(program.name) + 1);
+  for (const Failure& failure : {Failure{journal_full, "File too large"},
+                                 Failure{" > /dev/full", "cannot write the output"}}) {
     std::filesystem::remove(journal_);
-    const auto failed = harness(failure.before, failure.after);
+    const auto failed = harness("", failure.after);
     EXPECT_EQ(failed.exit_status, 1) << failure.message;
     EXPECT_NE(failed.error.find(failure.message), std::string::npos) << failed.error;
     EXPECT_EQ(failed.error.find('\n'), failed.error.size() - 1) << failed.error;
