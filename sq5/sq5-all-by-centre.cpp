@@ -88,7 +88,8 @@ void run(frame::Console& console) {
 
 // The run as if the search ended after its first `items` work items.
 void run_until(frame::Console& console, std::int64_t items) {
-  run_search(console, frame::search::FirstItems(sq5::CentreSearch(), static_cast<std::size_t>(items)));
+  run_search(console,
+             frame::search::FirstItems(sq5::CentreSearch(), static_cast<std::size_t>(items)));
 }
 
 }  // namespace sq5_all_by_centre
