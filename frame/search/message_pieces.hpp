@@ -18,11 +18,11 @@ inline constexpr std::size_t largest_piece = std::size_t{1} << 30;
 // The first piece: the length of `message`, then as much of it as fits.
 inline std::vector<std::byte> first_piece(std::span<const std::byte> message,
                                           std::size_t piece = largest_piece) {
-  std::vector<std::byte> bytes(sizeof(std::uint64_t));
   const std::uint64_t length = message.size();
-  std::memcpy(bytes.data(), &length, sizeof length);
   const std::size_t taken = std::min(message.size(), piece - sizeof length);
-  bytes.insert(bytes.end(), message.begin(), message.begin() + static_cast<std::ptrdiff_t>(taken));
+  std::vector<std::byte> bytes(sizeof length + taken);
+  std::memcpy(bytes.data(), &length, sizeof length);
+  if (taken > 0) std::memcpy(bytes.data() + sizeof length, message.data(), taken);
   return bytes;
 }
 

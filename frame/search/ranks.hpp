@@ -54,18 +54,6 @@ inline constexpr auto poll_period = std::chrono::milliseconds(1);
 // under a millisecond each), few enough that what waits to be committed stays small.
 inline constexpr int items_queued_per_worker = 32;
 
-// A worker's sink: collects what its item finds, and tells the engine when the rank stops.
-template <class Found>
-struct Collector {
-  std::vector<Found>& found;
-  const std::atomic<bool>& stopping;
-  Flow operator()(const Found& square) {
-    found.push_back(square);
-    return stop_requested() ? Flow::stop : Flow::go_on;
-  }
-  bool stop_requested() const { return stopping.load(std::memory_order_relaxed); }
-};
-
 // A rank's own workers: items go in with their index, finished ones come out with what they
 // found, in the order they finish.
 template <class S>
@@ -100,7 +88,7 @@ class LocalWorkers {
       if (!stopping_.load(std::memory_order_relaxed)) {
         try {
           S state = search_;
-          Collector<Found> collect{found, stopping_};
+          Collector<Found> collect(found, stopping_);
           state.run(item, collect);
         } catch (...) {
           failure = std::current_exception();

@@ -72,24 +72,6 @@ struct HandOverAtExit {
   const void* what;
 };
 
-// A worker's sink: collects what its item finds, and tells the engine to stop once the run is
-// stopping (a failure anywhere, or the committing end told to stop).
-template <class Found>
-class Collector {
- public:
-  Collector(std::vector<Found>& found, const std::atomic<bool>& stopping)
-      : found_(found), stopping_(stopping) {}
-  Flow operator()(const Found& found) {
-    found_.push_back(found);
-    return stop_requested() ? Flow::stop : Flow::go_on;
-  }
-  bool stop_requested() const { return stopping_.load(std::memory_order_relaxed); }
-
- private:
-  std::vector<Found>& found_;
-  const std::atomic<bool>& stopping_;
-};
-
 // Runs `stage`; whatever it throws tells every worker to stop before it goes on its way.
 template <class Stage>
 auto stopping_on_failure(std::atomic<bool>& stopping, Stage&& stage) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -107,6 +108,24 @@ class ListedItems {
  private:
   std::vector<Item> items_;
   std::size_t at_ = 0;
+};
+
+// A worker's sink in a parallel run: collects what its item finds, and tells the engine to stop
+// once the run is stopping (a failure anywhere, or the committing end told to stop).
+template <class Found>
+class Collector {
+ public:
+  Collector(std::vector<Found>& found, const std::atomic<bool>& stopping)
+      : found_(found), stopping_(stopping) {}
+  Flow operator()(const Found& found) {
+    found_.push_back(found);
+    return stop_requested() ? Flow::stop : Flow::go_on;
+  }
+  bool stop_requested() const { return stopping_.load(std::memory_order_relaxed); }
+
+ private:
+  std::vector<Found>& found_;
+  const std::atomic<bool>& stopping_;
 };
 
 // The whole search on this thread: every item in order, until the sink stops it.
