@@ -32,6 +32,12 @@ constexpr Mask shifted(Mask mask, int by) {
   return by >= 0 ? mask >> by : mask << -by;
 }
 
+// The candidates that a part of a work item leaves to one of its chosen cells: the one number
+// x, or every number when x is 0.
+constexpr Mask only(int x) {
+  return x == 0 ? ~Mask{0} : Mask{1} << (x - 1);
+}
+
 class FreeNumbers {
  public:
   // 1..64 all free.
@@ -45,6 +51,17 @@ class FreeNumbers {
   constexpr void release(int v) {
     up_ |= Mask{1} << (v - 1);
     down_ |= Mask{1} << (largest - v);
+  }
+
+  // Takes or releases a set of numbers closed under complements (x with 65 - x), whose bits
+  // read the same in both masks.
+  constexpr void take_closed(Mask numbers) {
+    up_ &= ~numbers;
+    down_ &= ~numbers;
+  }
+  constexpr void release_closed(Mask numbers) {
+    up_ |= numbers;
+    down_ |= numbers;
   }
 
   // The candidates x for which `sign` x + k is free (sign is 1 or -1).

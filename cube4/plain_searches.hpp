@@ -22,9 +22,10 @@ enum class Kind { chosen, forced };
 // The symmetric cubes: S1..S32, each number with its complement.
 class SymmetricLevels {
  public:
-  // The cubes below S1 = m11, S2, S3.
-  std::int64_t count(int m11, int s2, int s3) {
+  // The cubes below S1 = m11, S2, S3; of those, with S5, S6, S7 as given where not 0.
+  std::int64_t count(int m11, int s2, int s3, std::array<int, 3> s5_to_s7 = {}) {
     count_ = 0;
+    only_ = s5_to_s7;
     s_[1] = m11;
     s_[2] = s2;
     s_[3] = s3;
@@ -147,6 +148,9 @@ class SymmetricLevels {
       ++count_;
     } else if constexpr (kind(i) == Kind::chosen) {
       for (int x = lo(i); x <= hi(i); ++x) {
+        if constexpr (i >= 5 && i <= 7) {
+          if (only_[i - 5] != 0 && x != only_[i - 5]) continue;
+        }
         if (!place(x)) continue;
         s_[i] = x;
         level<i + 1>();
@@ -162,6 +166,7 @@ class SymmetricLevels {
   }
 
   std::array<int, 33> s_{};
+  std::array<int, 3> only_{};
   FreeTable free_{1, 64};
   std::int64_t count_ = 0;
 };

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "cube4/free_numbers.hpp"
@@ -57,10 +58,20 @@ class SymmetricSearch {
     return sink(ValueCount{item.m11, counter.count, item.closes_value});
   }
 
-  // Every cube below the item, each handed to `visit(search)` while it is complete; stops early
-  // when `visit` is told that its run must stop.
+  // A part of an item, for counting an item piece by piece: the numbers of S5, S6 and S7
+  // (0: all of them).
+  struct Part {
+    int s5 = 0;
+    int s6 = 0;
+    int s7 = 0;
+  };
+
+  // Every cube below the item (or a part of it), each handed to `visit(search)` while it is
+  // complete, or counted in bulk by a visitor that can; stops early when `visit` is told that
+  // its run must stop.
   template <class Visit>
-  Flow visit_subtree(const Item& item, Visit& visit) {
+  Flow visit_subtree(const Item& item, Visit& visit, const Part& part = {}) {
+    part_ = part;
     if (item.s2 == 0) return Flow::go_on;
     s_[1] = item.m11;
     s_[2] = item.s2;
@@ -128,17 +139,25 @@ class SymmetricSearch {
     below();
     release(v);
   }
+  // The same for a number whose cell is written later.
+  template <class Below>
+  void forced(int v, Below&& below) {
+    if (!free_.free(v)) return;
+    take(v);
+    below();
+    release(v);
+  }
 
   // 1. The corners S5, S6 of layer 4 with S7 and S8 below them: S5 < S6 < 65 - S2, S5 above m11.
   template <class Visit>
   Flow corners(Visit& visit) {
     const int m11 = s_[1];
-    Mask s5s = free_.mask() & candidates(m11 + 1, 64 - m11);
+    Mask s5s = free_.mask() & candidates(m11 + 1, 64 - m11) & only(part_.s5);
     while (s5s != 0) {
       s_[5] = pop(s5s);
       take(s_[5]);
       Flow flow = Flow::go_on;
-      Mask s6s = free_.mask() & candidates(s_[5] + 1, 64 - s_[2]);
+      Mask s6s = free_.mask() & candidates(s_[5] + 1, 64 - s_[2]) & only(part_.s6);
       while (s6s != 0 && flow == Flow::go_on) {
         s_[6] = pop(s6s);
         take(s_[6]);
@@ -156,18 +175,97 @@ class SymmetricSearch {
     // S7, with S8 on pillar (4,1): S5 + S7 - S6. A run that must stop leaves the item before
     // the next S7: below one lies a small part of an item that may take minutes.
     const int d8 = s_[5] - s_[6];
-    Mask s7s = free_.mask() & moving_with(d8);
+    Mask s7s = free_.mask() & moving_with(d8) & only(part_.s7);
     while (s7s != 0) {
       if (frame::search::stop_requested(visit)) return Flow::stop;
       s_[7] = pop(s7s);
       take(s_[7]);
-      forced(8, s_[7] + d8, [&] { outer_edges(visit); });
+      forced(8, s_[7] + d8, [&] {
+        list_sides();
+        if (!sides_.empty()) outer_edges(visit);
+      });
       release(s_[7]);
     }
     return Flow::go_on;
   }
 
-  // 2. The edges of rows 1 and 4 of both layers: S9 with S10 (row 1, layer 4), S11 with S12
+  // 2. The sides of the inner rows, columns 1 and 4 of both layers (S17 to S24): their lines
+  // are closed by the corners alone, so they are listed once here, from the numbers still free.
+  // Each side then lives on while the edges below leave its numbers free: a bit set of the
+  // sides that use each pair, cut from the living ones as the edges take their pairs.
+  void list_sides() {
+    sides_.clear();
+    const Mask before = free_.mask();
+    const int k18 = magic_constant - s_[1] - s_[6];
+    const int k20 = magic_constant - s_[5] - s_[2];
+    // S17 with S18 (column 1, layer 4), S19 with S20 (column 4, layer 4).
+    Mask s17s = free_.mask() & moving_against(k18);
+    while (s17s != 0) {
+      s_[17] = pop(s17s);
+      take(s_[17]);
+      forced(18, k18 - s_[17], [&] {
+        Mask s19s = free_.mask() & moving_against(k20);
+        while (s19s != 0) {
+          s_[19] = pop(s19s);
+          take(s_[19]);
+          forced(20, k20 - s_[19], [&] { layer3_sides(before); });
+          release(s_[19]);
+        }
+      });
+      release(s_[17]);
+    }
+    words_ = (sides_.size() + 63) / 64;
+    users_.assign(32 * words_, 0);
+    for (std::size_t i = 0; i < sides_.size(); ++i) {
+      for (Mask pairs = pairs_of(sides_[i].numbers); pairs != 0; pairs &= pairs - 1) {
+        users_[static_cast<std::size_t>(std::countr_zero(pairs)) * words_ + i / 64] |= Mask{1}
+                                                                                       << (i % 64);
+      }
+    }
+    for (auto& alive : alive_) alive.resize(words_);
+  }
+
+  void layer3_sides(Mask before) {
+    // S22 = k22 - S21 (column 1, layer 3), S23 = S21 + d23 (pillar (3,4)),
+    // S24 = S18 + S22 - S20 = k24 - S21 (pillar (2,4)) against column 4 of layer 3.
+    const int k22 = magic_constant - s_[3] - s_[8];
+    const int d23 = s_[17] - s_[19];
+    const int k24 = s_[18] + k22 - s_[20];
+    if (k24 != magic_constant - s_[7] - s_[4] - d23) return;
+    Mask s21s = free_.mask() & moving_against(k22) & moving_with(d23) & moving_against(k24);
+    while (s21s != 0) {
+      const int s21 = pop(s21s);
+      take(s21);
+      forced(k22 - s21, [&] {
+        forced(s21 + d23, [&] {
+          forced(k24 - s21, [&] {
+            sides_.push_back(
+                {before & ~free_.mask(), s_[17], s_[19], s21, s_[17] + s_[20], s_[18] + s_[19]});
+          });
+        });
+      });
+      release(s21);
+    }
+  }
+
+  // The living sides of a level: those of the level above less those using the pairs of x, y.
+  bool cut(std::size_t level, std::initializer_list<int> numbers) {
+    Mask any = 0;
+    for (std::size_t w = 0; w < words_; ++w) {
+      Mask alive = level == 0 ? ~Mask{0} : alive_[level - 1][w];
+      for (const int x : numbers) alive &= ~users_[pair_index(x) * words_ + w];
+      alive_[level][w] = alive;
+      any |= alive;
+    }
+    if (level == 0 && words_ > 0 && sides_.size() % 64 != 0) {
+      alive_[0][words_ - 1] &= (Mask{1} << (sides_.size() % 64)) - 1;
+      any = 0;
+      for (const Mask alive : alive_[0]) any |= alive;
+    }
+    return any != 0;
+  }
+
+  // 3. The edges of rows 1 and 4 of both layers: S9 with S10 (row 1, layer 4), S11 with S12
   // (row 4, layer 4), S13 with S14 (row 1, layer 3), S15 and S16 (pillars (4,3), (4,2)).
   template <class Visit>
   void outer_edges(Visit& visit) {
@@ -177,12 +275,15 @@ class SymmetricSearch {
       s_[9] = pop(s9s);
       take(s_[9]);
       forced(10, k10 - s_[9], [&] {
+        if (!cut(0, {s_[9], s_[10]})) return;
         const int k12 = magic_constant - s_[6] - s_[2];
         Mask s11s = free_.mask() & moving_against(k12);
         while (s11s != 0) {
           s_[11] = pop(s11s);
           take(s_[11]);
-          forced(12, k12 - s_[11], [&] { layer3_edges(visit); });
+          forced(12, k12 - s_[11], [&] {
+            if (cut(1, {s_[11], s_[12]})) layer3_edges(visit);
+          });
           release(s_[11]);
         }
       });
@@ -211,66 +312,55 @@ class SymmetricSearch {
     }
   }
 
-  // 3. The inner rows, from the numbers still free: S17 with S18 (column 1, layer 4), S19 with
-  // S20 (column 4, layer 4), S21 with S22, S23, S24, S25 with S26, S27, S28, S29 with S30, S31,
-  // S32. Every comparison of two rules for one cell is the same for all candidates of the
-  // chosen cell before it, so it is made once.
+  // 4. The inner rows: for each living side, the middles of rows 2 and 3 from the numbers it
+  // leaves: S25 with S26 (column 2), S27 (row 2) and S28 (row 3, against column 3), then S29
+  // with S30, S31, S32. Most sides leave no S25, which the candidates' mask shows before
+  // anything is placed.
   template <class Visit>
   void inner(Visit& visit) {
     const int k18 = magic_constant - s_[1] - s_[6];
-    Mask s17s = free_.mask() & moving_against(k18);
-    while (s17s != 0) {
-      s_[17] = pop(s17s);
-      take(s_[17]);
-      forced(18, k18 - s_[17], [&] {
-        const int k20 = magic_constant - s_[5] - s_[2];
-        Mask s19s = free_.mask() & moving_against(k20);
-        while (s19s != 0) {
-          s_[19] = pop(s19s);
-          take(s_[19]);
-          forced(20, k20 - s_[19], [&] { layer3_columns(visit); });
-          release(s_[19]);
-        }
-      });
-      release(s_[17]);
-    }
-  }
-
-  template <class Visit>
-  void layer3_columns(Visit& visit) {
-    // S22 = k22 - S21 (column 1, layer 3), S23 = S21 + d23 (pillar (3,4)),
-    // S24 = S18 + S22 - S20 = k24 - S21 (pillar (2,4)) against column 4 of layer 3.
+    const int k20 = magic_constant - s_[5] - s_[2];
     const int k22 = magic_constant - s_[3] - s_[8];
-    const int d23 = s_[17] - s_[19];
-    const int k24 = s_[18] + k22 - s_[20];
-    if (k24 != magic_constant - s_[7] - s_[4] - d23) return;
-    Mask s21s = free_.mask() & moving_against(k22) & moving_with(d23) & moving_against(k24);
-    while (s21s != 0) {
-      s_[21] = pop(s21s);
-      take(s_[21]);
-      forced(22, k22 - s_[21], [&] {
-        forced(23, s_[21] + d23, [&] { forced(24, k24 - s_[21], [&] { layer4_middle(visit); }); });
-      });
-      release(s_[21]);
-    }
-  }
-
-  template <class Visit>
-  void layer4_middle(Visit& visit) {
-    // S26 = k26 - S25 (column 2), S27 = k27 - S25 (row 2), S28 = S25 + d28 (row 3), which
-    // must equal column 3: 130 - S10 - S27 - S11 = S25 + d28column.
     const int k26 = magic_constant - s_[9] - s_[12];
-    const int k27 = magic_constant - s_[17] - s_[20];
-    const int d28 = magic_constant - k26 - s_[18] - s_[19];
-    if (d28 != magic_constant - k27 - s_[10] - s_[11]) return;
-    Mask s25s = free_.mask() & moving_against(k26) & moving_against(k27) & moving_with(d28);
-    while (s25s != 0) {
-      s_[25] = pop(s25s);
-      take(s_[25]);
-      forced(26, k26 - s_[25], [&] {
-        forced(27, k27 - s_[25], [&] { forced(28, s_[25] + d28, [&] { layer3_middle(visit); }); });
-      });
-      release(s_[25]);
+    // The sides living after S12 that leave the pairs of S13 to S16 free.
+    std::array<const Mask*, 4> edge_users{};
+    for (std::size_t i = 0; i < 4; ++i) edge_users[i] = &users_[pair_index(s_[13 + i]) * words_];
+    // S28 = S25 + d28 by row 3 equals 130 - S10 - S27 - S11 by column 3 for every side, since
+    // S9 + S10 + S11 + S12 = S17 + S18 + S19 + S20 by the columns 1 and 4 of layer 4.
+    const int s9_s12 = s_[9] + s_[12];
+    for (std::size_t w = 0; w < words_; ++w) {
+      const Mask alive = alive_[1][w] & ~(edge_users[0][w] | edge_users[1][w] | edge_users[2][w] |
+                                          edge_users[3][w]);
+      for (Mask bits = alive; bits != 0; bits &= bits - 1) {
+        const Side& side = sides_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+        // The free numbers are closed under complements, so k - x is free exactly when
+        // x + 65 - k is.
+        const Mask left = free_.mask() & ~side.numbers;
+        const int d28 = s9_s12 - side.s18_s19;
+        Mask s25s = left & shifted(left, complement_sum - k26) &
+                    either_way(left, side.ends - complement_sum) & shifted(left, d28);
+        if (s25s == 0) continue;
+        s_[17] = side.s17;
+        s_[18] = k18 - side.s17;
+        s_[19] = side.s19;
+        s_[20] = k20 - side.s19;
+        s_[21] = side.s21;
+        s_[22] = k22 - side.s21;
+        s_[23] = side.s21 + side.s17 - side.s19;
+        s_[24] = s_[18] + s_[22] - s_[20];
+        const int k27 = magic_constant - side.ends;
+        free_.take_closed(side.numbers);
+        while (s25s != 0) {
+          s_[25] = pop(s25s);
+          take(s_[25]);
+          forced(26, k26 - s_[25], [&] {
+            forced(27, k27 - s_[25],
+                   [&] { forced(28, s_[25] + d28, [&] { layer3_middle(visit); }); });
+          });
+          release(s_[25]);
+        }
+        free_.release_closed(side.numbers);
+      }
     }
   }
 
@@ -295,6 +385,20 @@ class SymmetricSearch {
     }
   }
 
+  // The pairs among a set of numbers closed under complements, bit x - 1 for the smaller x.
+  static Mask pairs_of(Mask numbers) { return numbers & 0xFFFF'FFFFULL; }
+  static std::size_t pair_index(int x) {
+    return static_cast<std::size_t>((x <= complement_sum / 2 ? x : complement_sum - x) - 1);
+  }
+
+  // shifted() for a shift of less than 64 either way, without a branch on its direction, which
+  // changes from side to side.
+  static Mask either_way(Mask mask, int by) {
+    const int right = by > 0 ? by : 0;
+    const int left = by < 0 ? -by : 0;
+    return (mask >> right) << left;
+  }
+
   static int pop(Mask& mask) {
     const int x = std::countr_zero(mask) + 1;
     mask &= mask - 1;
@@ -303,8 +407,22 @@ class SymmetricSearch {
 
   int first_m11_;
   int last_m11_;
+  Part part_;
   std::array<int, 33> s_{};
   FreeNumbers free_;
+
+  // A side: the numbers it takes (with their complements) and its chosen cells.
+  // S17 + S20 and S18 + S19 are kept for the middles' rules.
+  struct Side {
+    Mask numbers;
+    int s17, s19, s21;
+    int ends;
+    int s18_s19;
+  };
+  std::vector<Side> sides_;
+  std::size_t words_ = 0;
+  std::vector<Mask> users_;                   // pair-major: the sides using each pair
+  std::array<std::vector<Mask>, 2> alive_{};  // after S10, S12
 };
 
 static_assert(frame::search::Search<SymmetricSearch>);

@@ -1,0 +1,92 @@
+// Divide: the count below work items, and below parts of them, from the searches as the
+// programs run them (counting in bulk) against the plain levels. Items are taken at even steps
+// across each search's whole item list, so that every region of the search is met, and a part of
+// each, small enough for the plain levels to count in a moment.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "cube4/plain_searches.hpp"
+#include "cube4/symmetric_search.hpp"
+
+namespace {
+
+// A sink that only keeps the count of the item it is handed.
+struct CountOf {
+  std::int64_t count = -1;
+  frame::search::Flow operator()(const cube4::ValueCount& found) {
+    count = found.count;
+    return frame::search::Flow::go_on;
+  }
+};
+
+// The parts (S5, S6, S7) of a symmetric item whose eight corner cells S1 to S8 hold eight
+// different pairs of numbers in 1..64: S4 = S1 + S3 - S2 and S8 = S5 + S7 - S6 by the corner
+// pillars, S5 < S6 < 65 - S2 and S1 < S5 < 65 - S1 for the order of the corners.
+std::vector<std::array<int, 3>> symmetric_parts(const cube4::SymmetricSearch::Item& item) {
+  std::vector<std::array<int, 3>> parts;
+  const auto pair = [](int x) { return x <= 32 ? x - 1 : 64 - x; };  // 0..31
+  for (int s5 = item.m11 + 1; s5 <= 64 - item.m11; ++s5) {
+    for (int s6 = s5 + 1; s6 <= 64 - item.s2; ++s6) {
+      for (int s7 = 1; s7 <= 64; ++s7) {
+        const std::array<int, 8> corners{item.m11, item.s2, item.s3, item.m11 + item.s3 - item.s2,
+                                         s5,       s6,      s7,      s5 + s7 - s6};
+        unsigned pairs = 0;
+        bool distinct = true;
+        for (const int x : corners) {
+          if (x < 1 || x > 64 || (pairs >> pair(x) & 1U) != 0) distinct = false;
+          if (distinct) pairs |= 1U << pair(x);
+        }
+        if (distinct) parts.push_back({s5, s6, s7});
+      }
+    }
+  }
+  return parts;
+}
+
+TEST(DivideTest, SymmetricSearchCountsWhatThePlainLevelsCountBelowPartsOfItemsAcrossItsList) {
+  cube4::SymmetricSearch search;
+  const auto items = search.items();
+  cube4::plain::SymmetricLevels plain;
+  std::int64_t cubes = 0;
+  int parts_with_cubes = 0;
+  int parts_tried = 0;
+  // Every 600th item, and in each the parts at five even steps through its list of parts.
+  for (std::size_t i = 0; i < items.size(); i += 600) {
+    const auto& item = items[i];
+    const auto parts = symmetric_parts(item);
+    for (std::size_t j = parts.size() / 6; j < parts.size(); j += parts.size() / 6 + 1) {
+      const auto [s5, s6, s7] = parts[j];
+      cube4::CubeCounter counter;
+      search.visit_subtree(item, counter, {s5, s6, s7});
+      EXPECT_EQ(counter.count, plain.count(item.m11, item.s2, item.s3, {s5, s6, s7}))
+          << item.m11 << " " << item.s2 << " " << item.s3 << " " << s5 << " " << s6 << " " << s7;
+      cubes += counter.count;
+      parts_with_cubes += counter.count > 0 ? 1 : 0;
+      ++parts_tried;
+    }
+  }
+  // A sample that meets cubes in many places.
+  EXPECT_GT(parts_tried, 200);
+  EXPECT_GT(parts_with_cubes, parts_tried / 10);
+  EXPECT_GT(cubes, 500);
+}
+
+TEST(DivideTest, SymmetricSearchCountsWhatThePlainLevelsCountBelowEveryItemOfTheLargestValues) {
+  // m11 = 30 to 32: no cube has all eight corners at least 30, yet their items are searched.
+  cube4::SymmetricSearch search(30, 32);
+  cube4::plain::SymmetricLevels plain;
+  int items = 0;
+  for (const auto& item : search.items()) {
+    CountOf sink;
+    search.run(item, sink);
+    EXPECT_EQ(sink.count, item.s2 == 0 ? 0 : plain.count(item.m11, item.s2, item.s3))
+        << item.m11 << " " << item.s2 << " " << item.s3;
+    ++items;
+  }
+  EXPECT_EQ(items, 4 * 64 + 2 * 64 + 1);
+}
+
+}  // namespace
