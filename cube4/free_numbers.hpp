@@ -64,6 +64,23 @@ class FreeNumbers {
     down_ |= numbers;
   }
 
+  // Takes or releases a set of numbers given by its bits in both masks (`down`: bit 64 - v).
+  constexpr void take_all(Mask up, Mask down) {
+    up_ &= ~up;
+    down_ &= ~down;
+  }
+  constexpr void release_all(Mask up, Mask down) {
+    up_ |= up;
+    down_ |= down;
+  }
+  // The free numbers less a set given by its bits in both masks.
+  constexpr FreeNumbers without(Mask up, Mask down) const {
+    FreeNumbers rest = *this;
+    rest.take_all(up, down);
+    return rest;
+  }
+  constexpr Mask down_mask() const { return down_; }
+
   // The candidates x for which `sign` x + k is free (sign is 1 or -1).
   constexpr Mask free_at(int sign, int k) const {
     return sign > 0 ? shifted(up_, k) : shifted(down_, complement_sum - k);

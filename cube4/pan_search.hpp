@@ -66,10 +66,19 @@ class PanSearch {
     return sink(ValueCount{item.value, counter.count, item.closes_value});
   }
 
-  // Every cube below the item, each handed to `visit(search)` while it is complete; stops early
-  // when `visit` is told that its run must stop.
+  // A part of an item, for counting an item piece by piece: the numbers of (4,2,1), (4,3,1)
+  // and (4,3,2) (0: all of them).
+  struct Part {
+    int a21 = 0;
+    int a31 = 0;
+    int a32 = 0;
+  };
+
+  // Every cube below the item (or a part of it), each handed to `visit(search)` while it is
+  // complete; stops early when `visit` is told that its run must stop.
   template <class Visit>
-  Flow visit_subtree(const Item& item, Visit& visit) {
+  Flow visit_subtree(const Item& item, Visit& visit, const Part& part = {}) {
+    part_ = part;
     c_ = item.c;
     d_ = magic_constant - c_;
     Flow flow = Flow::go_on;
@@ -85,7 +94,7 @@ class PanSearch {
           if (a14 <= a_[1][2]) return;
           place(a14, d_, [&, this] {
             a_[1][4] = a14;
-            flow = layer4_row2(visit);
+            flow = layer4_row3(visit);
           });
         });
       });
@@ -105,6 +114,13 @@ class PanSearch {
   }
 
  private:
+  // A half, rows 1 and 3 of layer 3: the numbers it takes with their partners (in both masks
+  // of the free numbers) and its chosen cells.
+  struct Half {
+    Mask up, down;
+    int b11, b12, b13;
+  };
+
   PanSearch(bool equal, int first_c, int last_c, int first_m12, int last_m12)
       : equal_(equal),
         first_c_(first_c),
@@ -132,9 +148,10 @@ class PanSearch {
   }
   // The candidates x for which the number `sign` x + k, in a cell of class T, has itself and
   // its partner T less it free.
-  Mask fits(int sign, int k, int t) const {
-    return free_.free_at(sign, k) & free_.free_at(-sign, t - k);
+  static Mask fits(const FreeNumbers& free, int sign, int k, int t) {
+    return free.free_at(sign, k) & free.free_at(-sign, t - k);
   }
+  Mask fits(int sign, int k, int t) const { return fits(free_, sign, k, t); }
   Mask chosen(int t) const { return fits(1, 0, t); }
 
   static int pop(Mask& mask) {
@@ -143,38 +160,54 @@ class PanSearch {
     return x;
   }
 
-  // Layer 4, row 2 and the rest, then layer 3.
+  // 1. (4,2,1) [D] above (4,1,2), then row 3 of layer 4 with (4,4,1) [D] of column 1, larger
+  // than (4,2,1). With rows 1 and 3 known, rows 1 and 3 of layer 3 are closed (row 3 of layer 3
+  // holds the pillar partners of row 1), so they are listed once here, before rows 2 and 4.
   template <class Visit>
-  Flow layer4_row2(Visit& visit) {
+  Flow layer4_row3(Visit& visit) {
     Flow flow = Flow::go_on;
-    // (4,2,1) [D] above (4,1,2).
-    Mask a21s = chosen(d_) & candidates(a_[1][2] + 1, largest);
+    Mask a21s = chosen(d_) & candidates(a_[1][2] + 1, largest) & only(part_.a21);
     while (a21s != 0 && flow == Flow::go_on) {
       const int a21 = pop(a21s);
       a_[2][1] = a21;
       place(a21, d_, [&] {
-        // (4,2,2) [C]. A run that must stop leaves the item before the next (4,2,2): below one
-        // lies a small part of an item that may take minutes.
-        Mask a22s = chosen(c_);
-        while (a22s != 0) {
+        // (4,3,1) [C], with (4,4,1) [D]. A run that must stop leaves the item before the next
+        // (4,3,1): below one lies a small part of an item that may take minutes.
+        const int k41 = magic_constant - 1 - a21;
+        Mask a31s = chosen(c_) & fits(-1, k41, d_) & candidates(1, k41 - a21 - 1) & only(part_.a31);
+        while (a31s != 0) {
           if (frame::search::stop_requested(visit)) {
             flow = Flow::stop;
             return;
           }
-          const int a22 = pop(a22s);
-          a_[2][2] = a22;
-          place(a22, c_, [&] {
-            // (4,2,3) [D], with (4,2,4) [C] of row 2.
-            const int k24 = magic_constant - a21 - a22;
-            Mask a23s = chosen(d_) & fits(-1, k24, c_);
-            while (a23s != 0) {
-              const int a23 = pop(a23s);
-              a_[2][3] = a23;
-              place(a23, d_, [&] {
-                a_[2][4] = k24 - a23;
-                place(a_[2][4], c_, [&] { layer4_rows34(visit); });
-              });
-            }
+          const int a31 = pop(a31s);
+          a_[3][1] = a31;
+          place(a31, c_, [&] {
+            a_[4][1] = k41 - a31;
+            place(a_[4][1], d_, [&] {
+              // (4,3,2) [D].
+              Mask a32s = chosen(d_) & only(part_.a32);
+              while (a32s != 0) {
+                const int a32 = pop(a32s);
+                a_[3][2] = a32;
+                place(a32, d_, [&] {
+                  // (4,3,3) [C], with (4,3,4) [D] of row 3.
+                  const int k34 = magic_constant - a31 - a32;
+                  Mask a33s = chosen(c_) & fits(-1, k34, d_);
+                  while (a33s != 0) {
+                    const int a33 = pop(a33s);
+                    a_[3][3] = a33;
+                    place(a33, c_, [&] {
+                      a_[3][4] = k34 - a33;
+                      place(a_[3][4], d_, [&] {
+                        list_halves();
+                        if (!halves_.empty()) layer4_rows24(visit);
+                      });
+                    });
+                  }
+                });
+              }
+            });
           });
         }
       });
@@ -182,28 +215,98 @@ class PanSearch {
     return flow;
   }
 
-  template <class Visit>
-  void layer4_rows34(Visit& visit) {
-    // (4,3,1) [C], with (4,4,1) [D] of column 1 larger than (4,2,1).
-    const int k41 = magic_constant - 1 - a_[2][1];
-    Mask a31s = chosen(c_) & fits(-1, k41, d_) & candidates(1, k41 - a_[2][1] - 1);
-    while (a31s != 0) {
-      const int a31 = pop(a31s);
-      a_[3][1] = a31;
-      place(a31, c_, [&] {
-        a_[4][1] = k41 - a31;
-        place(a_[4][1], d_, [&] {
-          // (4,3,2) [D], with (4,4,2) [C] of column 2.
-          const int k42 = magic_constant - a_[1][2] - a_[2][2];
-          Mask a32s = chosen(d_) & fits(-1, k42, c_);
-          while (a32s != 0) {
-            const int a32 = pop(a32s);
-            a_[3][2] = a32;
-            place(a32, d_, [&] {
-              a_[4][2] = k42 - a32;
-              place(a_[4][2], c_, [&] { layer4_last(visit); });
+  // 2. Rows 1 and 3 of layer 3, from the numbers still free: (3,1,1) [D] above (4,2,1), with
+  // (3,3,3) [D] of pillar (3,3), whose partner number (in (1,1,1)) is larger than (3,1,1);
+  // (3,1,2) [C] with (3,3,4) [C] of pillar (3,4); (3,1,3) [D] with (3,3,1) [D] of pillar (3,1),
+  // (3,1,4) [C] of row 1 and (3,3,2) [C] of pillar (3,2), which must equal row 3. Each half
+  // keeps the numbers it takes, and a bit set per number marks the halves that take it, so that
+  // rows 2 and 4 of layer 4 cut the halves they leave no room for.
+  void list_halves() {
+    halves_.clear();
+    const Mask up_before = free_.mask();
+    const Mask down_before = free_.down_mask();
+    // 2 (3,1,1) < D - 1 + (4,3,3).
+    const int d33 = 1 - a_[3][3];
+    Mask b11s = chosen(d_) & candidates(a_[2][1] + 1, (d_ - 2 + a_[3][3]) / 2) & fits(1, d33, d_);
+    while (b11s != 0) {
+      const int b11 = pop(b11s);
+      place(b11, d_, [&] {
+        place(b11 + d33, d_, [&] {
+          const int d34 = a_[1][2] - a_[3][4];
+          Mask b12s = chosen(c_) & fits(1, d34, c_);
+          while (b12s != 0) {
+            const int b12 = pop(b12s);
+            place(b12, c_, [&] {
+              place(b12 + d34, c_, [&] {
+                const int d31 = a_[1][3] - a_[3][1];
+                const int k14 = magic_constant - b11 - b12;
+                const int k32 = a_[1][4] + k14 - a_[3][2];
+                if (k32 != magic_constant - d31 - (b11 + d33) - (b12 + d34)) return;
+                Mask b13s = chosen(d_) & fits(1, d31, d_) & fits(-1, k14, c_) & fits(-1, k32, c_);
+                while (b13s != 0) {
+                  const int b13 = pop(b13s);
+                  place(b13, d_, [&] {
+                    place(b13 + d31, d_, [&] {
+                      place(k14 - b13, c_, [&] {
+                        place(k32 - b13, c_, [&] {
+                          halves_.push_back({up_before & ~free_.mask(),
+                                             down_before & ~free_.down_mask(), b11, b12, b13});
+                        });
+                      });
+                    });
+                  });
+                }
+              });
             });
           }
+        });
+      });
+    }
+    words_ = (halves_.size() + 63) / 64;
+    users_.assign(largest * words_, 0);
+    for (std::size_t i = 0; i < halves_.size(); ++i) {
+      for (Mask numbers = halves_[i].up; numbers != 0; numbers &= numbers - 1) {
+        users_[static_cast<std::size_t>(std::countr_zero(numbers)) * words_ + i / 64] |=
+            Mask{1} << (i % 64);
+      }
+    }
+    for (auto& alive : alive_) alive.resize(words_);
+  }
+
+  // The halves living after a level: those living before it (all, for the first) that leave
+  // the numbers placed at it free: cells given as (number, class), each with its partner.
+  template <std::size_t n>
+  bool cut(std::size_t level, const std::array<std::array<int, 2>, n>& cells) {
+    Mask any = 0;
+    for (std::size_t w = 0; w < words_; ++w) {
+      Mask alive = level > 0 ? alive_[level - 1][w] : ~Mask{0};
+      if (level == 0 && w + 1 == words_ && halves_.size() % 64 != 0) {
+        alive &= (Mask{1} << (halves_.size() % 64)) - 1;
+      }
+      for (const auto& [x, t] : cells) {
+        alive &= ~(users_[static_cast<std::size_t>(x - 1) * words_ + w] |
+                   users_[static_cast<std::size_t>(t - x - 1) * words_ + w]);
+      }
+      alive_[level][w] = alive;
+      any |= alive;
+    }
+    return any != 0;
+  }
+
+  // 3. The rest of rows 2 and 4 of layer 4: (4,2,2) [C] with (4,4,2) [C] of column 2, then
+  // (4,2,3) [D] with (4,2,4) [C] of row 2, (4,4,3) [D] of column 3 and (4,4,4) [C] of column 4;
+  // row 4 then sums to 130 through the other seven lines.
+  template <class Visit>
+  void layer4_rows24(Visit& visit) {
+    const int k42 = magic_constant - a_[1][2] - a_[3][2];
+    Mask a22s = chosen(c_) & fits(-1, k42, c_);
+    while (a22s != 0) {
+      const int a22 = pop(a22s);
+      a_[2][2] = a22;
+      place(a22, c_, [&] {
+        a_[4][2] = k42 - a22;
+        place(a_[4][2], c_, [&] {
+          if (cut<2>(0, {{{a22, c_}, {a_[4][2], c_}}})) layer4_last(visit);
         });
       });
     }
@@ -211,106 +314,80 @@ class PanSearch {
 
   template <class Visit>
   void layer4_last(Visit& visit) {
-    // (4,3,3) [C], with (4,3,4) [D] of row 3, (4,4,3) [D] of column 3 and (4,4,4) [C] of
-    // column 4.
-    const int k34 = magic_constant - a_[3][1] - a_[3][2];
-    const int k43 = magic_constant - a_[1][3] - a_[2][3];
-    const int d44 = a_[3][1] + a_[3][2] - a_[1][4] - a_[2][4];
-    Mask a33s = chosen(c_) & fits(-1, k34, d_) & fits(-1, k43, d_) & fits(1, d44, c_);
-    while (a33s != 0) {
-      const int a33 = pop(a33s);
-      a_[3][3] = a33;
-      place(a33, c_, [&] {
-        a_[3][4] = k34 - a33;
-        place(a_[3][4], d_, [&] {
-          a_[4][3] = k43 - a33;
+    const int k24 = magic_constant - a_[2][1] - a_[2][2];
+    const int k43 = magic_constant - a_[1][3] - a_[3][3];
+    const int d44 = magic_constant - a_[1][4] - a_[3][4] - k24;
+    Mask a23s = chosen(d_) & fits(-1, k24, c_) & fits(-1, k43, d_) & fits(1, d44, c_);
+    while (a23s != 0) {
+      const int a23 = pop(a23s);
+      a_[2][3] = a23;
+      place(a23, d_, [&] {
+        a_[2][4] = k24 - a23;
+        place(a_[2][4], c_, [&] {
+          a_[4][3] = k43 - a23;
           place(a_[4][3], d_, [&] {
-            a_[4][4] = a33 + d44;
-            place(a_[4][4], c_, [&] { layer3_row1(visit); });
-          });
-        });
-      });
-    }
-  }
-
-  template <class Visit>
-  void layer3_row1(Visit& visit) {
-    // (3,1,1) [D] above (4,2,1), with (3,3,3) [D] of pillar (3,3), whose partner number (in
-    // (1,1,1)) is larger than (3,1,1): 2 (3,1,1) < D - 1 + (4,3,3).
-    const int d33 = 1 - a_[3][3];
-    Mask b11s = chosen(d_) & candidates(a_[2][1] + 1, (d_ - 2 + a_[3][3]) / 2) & fits(1, d33, d_);
-    while (b11s != 0) {
-      const int b11 = pop(b11s);
-      b_[1][1] = b11;
-      place(b11, d_, [&] {
-        b_[3][3] = b11 + d33;
-        place(b_[3][3], d_, [&] {
-          // (3,1,2) [C], with (3,3,4) [C] of pillar (3,4).
-          const int d34 = a_[1][2] - a_[3][4];
-          Mask b12s = chosen(c_) & fits(1, d34, c_);
-          while (b12s != 0) {
-            const int b12 = pop(b12s);
-            b_[1][2] = b12;
-            place(b12, c_, [&] {
-              b_[3][4] = b12 + d34;
-              place(b_[3][4], c_, [&] { layer3_row1_end(visit); });
+            a_[4][4] = a23 + d44;
+            place(a_[4][4], c_, [&] {
+              if (cut<4>(1, {{{a23, d_}, {a_[2][4], c_}, {a_[4][3], d_}, {a_[4][4], c_}}})) {
+                layer3(visit);
+              }
             });
-          }
-        });
-      });
-    }
-  }
-
-  template <class Visit>
-  void layer3_row1_end(Visit& visit) {
-    // (3,1,3) [D], with (3,3,1) [D] of pillar (3,1), (3,1,4) [C] of row 1 and (3,3,2) [C] of
-    // pillar (3,2), which must equal row 3: the same for every (3,1,3).
-    const int d31 = a_[1][3] - a_[3][1];
-    const int k14 = magic_constant - b_[1][1] - b_[1][2];
-    const int k32 = a_[1][4] + k14 - a_[3][2];
-    if (k32 != magic_constant - d31 - b_[3][3] - b_[3][4]) return;
-    Mask b13s = chosen(d_) & fits(1, d31, d_) & fits(-1, k14, c_) & fits(-1, k32, c_);
-    while (b13s != 0) {
-      const int b13 = pop(b13s);
-      b_[1][3] = b13;
-      place(b13, d_, [&] {
-        b_[3][1] = b13 + d31;
-        place(b_[3][1], d_, [&] {
-          b_[1][4] = k14 - b13;
-          place(b_[1][4], c_, [&] {
-            b_[3][2] = k32 - b13;
-            place(b_[3][2], c_, [&] { layer3_row2(visit); });
           });
         });
       });
     }
   }
 
+  // 4. Layer 3: each living half of rows 1 and 3, with rows 2 and 4 from the numbers it leaves.
   template <class Visit>
-  void layer3_row2(Visit& visit) {
+  void layer3(Visit& visit) {
     // Column 4 gives (3,2,4) = k24 - (3,2,2), since (3,4,4) = (3,2,2) + (4,2,2) - (4,4,4);
     // row 2 then gives (3,2,3) = 130 - (3,2,1) - k24, whatever (3,2,2) is.
-    const int k24 = magic_constant - b_[1][4] - b_[3][4] - a_[2][2] + a_[4][4];
-    // (3,2,1) [C], with (3,4,3) [C] of pillar (4,3), (3,2,3) [C] of row 2 and (3,4,1) [C] of
-    // pillar (4,1).
     const int d43 = a_[2][1] - a_[4][3];
-    const int k23 = magic_constant - k24;
-    const int k41 = a_[2][3] + k23 - a_[4][1];
-    Mask b21s = chosen(c_) & fits(1, d43, c_) & fits(-1, k23, c_) & fits(-1, k41, c_);
-    while (b21s != 0) {
-      const int b21 = pop(b21s);
-      b_[2][1] = b21;
-      place(b21, c_, [&] {
-        b_[4][3] = b21 + d43;
-        place(b_[4][3], c_, [&] {
-          b_[2][3] = k23 - b21;
-          place(b_[2][3], c_, [&] {
-            b_[4][1] = k41 - b21;
-            place(b_[4][1], c_, [&] { layer3_last(visit, k24); });
+    for (std::size_t w = 0; w < words_; ++w) {
+      for (Mask bits = alive_[1][w]; bits != 0; bits &= bits - 1) {
+        const Half& half = halves_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+        const int b14 = magic_constant - half.b11 - half.b12 - half.b13;
+        const int b34 = half.b12 + a_[1][2] - a_[3][4];
+        const int k24 = magic_constant - b14 - b34 - a_[2][2] + a_[4][4];
+        const int k23 = magic_constant - k24;
+        const int k41 = a_[2][3] + k23 - a_[4][1];
+        // (3,2,1) [C], with (3,4,3) [C] of pillar (4,3), (3,2,3) [C] of row 2 and (3,4,1) [C]
+        // of pillar (4,1).
+        const FreeNumbers left = free_.without(half.up, half.down);
+        Mask b21s = fits(left, 1, 0, c_) & fits(left, 1, d43, c_) & fits(left, -1, k23, c_) &
+                    fits(left, -1, k41, c_);
+        if (b21s == 0) continue;
+        set_half(half);
+        free_.take_all(half.up, half.down);
+        while (b21s != 0) {
+          const int b21 = pop(b21s);
+          b_[2][1] = b21;
+          place(b21, c_, [&] {
+            b_[4][3] = b21 + d43;
+            place(b_[4][3], c_, [&] {
+              b_[2][3] = k23 - b21;
+              place(b_[2][3], c_, [&] {
+                b_[4][1] = k41 - b21;
+                place(b_[4][1], c_, [&] { layer3_last(visit, k24); });
+              });
+            });
           });
-        });
-      });
+        }
+        free_.release_all(half.up, half.down);
+      }
     }
+  }
+
+  void set_half(const Half& half) {
+    b_[1][1] = half.b11;
+    b_[3][3] = half.b11 + 1 - a_[3][3];
+    b_[1][2] = half.b12;
+    b_[3][4] = half.b12 + a_[1][2] - a_[3][4];
+    b_[1][3] = half.b13;
+    b_[3][1] = half.b13 + a_[1][3] - a_[3][1];
+    b_[1][4] = magic_constant - half.b11 - half.b12 - half.b13;
+    b_[3][2] = a_[1][4] + b_[1][4] - a_[3][2];
   }
 
   template <class Visit>
@@ -345,9 +422,15 @@ class PanSearch {
   int last_m12_;
   int c_ = 0;
   int d_ = 0;
+  Part part_;
   std::array<std::array<int, 5>, 5> a_{};  // layer 4, [row][column] from 1
   std::array<std::array<int, 5>, 5> b_{};  // layer 3
   FreeNumbers free_;
+
+  std::vector<Half> halves_;
+  std::size_t words_ = 0;
+  std::vector<Mask> users_;                   // number-major: the halves taking each number
+  std::array<std::vector<Mask>, 2> alive_{};  // after (4,4,2), after (4,4,4)
 };
 
 static_assert(frame::search::Search<PanSearch>);

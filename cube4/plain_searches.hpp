@@ -175,9 +175,13 @@ class SymmetricLevels {
 // number x of class T with T - x.
 class PanLevels {
  public:
-  // The cubes below partner sum C, (4,1,2) = m12 and (4,1,3) = a13.
-  std::int64_t count(int c, int m12, int a13) {
+  // The cubes below partner sum C, (4,1,2) = m12 and (4,1,3) = a13; of those, with
+  // (4,2,1) = a21, (4,3,1) = a31 and (4,3,2) = a32 where not 0.
+  std::int64_t count(int c, int m12, int a13, int a21 = 0, int a31 = 0, int a32 = 0) {
     count_ = 0;
+    only_[4] = a21;
+    only_[8] = a31;
+    only_[10] = a32;
     c_ = c;
     d_ = 130 - c;
     v_[0] = 1;
@@ -340,6 +344,7 @@ class PanLevels {
       const int t = class_c(i) ? c_ : d_;
       if constexpr (kind(i) == Kind::chosen) {
         for (int x = lo(i); x <= hi(i); ++x) {
+          if (only_[i] != 0 && x != only_[i]) continue;
           if (!place(x, t)) continue;
           v_[i] = x;
           level<i + 1>();
@@ -357,6 +362,7 @@ class PanLevels {
 
   int c_ = 0;
   int d_ = 0;
+  std::array<int, 32> only_{};  // a level's one candidate, where not 0
   std::array<int, 32> v_{};
   FreeTable free_{1, 64};
   std::int64_t count_ = 0;

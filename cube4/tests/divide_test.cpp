@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 #include <vector>
 
+#include "cube4/pan_search.hpp"
 #include "cube4/plain_searches.hpp"
 #include "cube4/symmetric_search.hpp"
 
@@ -87,6 +89,48 @@ TEST(DivideTest, SymmetricSearchCountsWhatThePlainLevelsCountBelowEveryItemOfThe
     ++items;
   }
   EXPECT_EQ(items, 4 * 64 + 2 * 64 + 1);
+}
+
+// Both pan-magic searches: every `step`th item, and in each `per_item` parts drawn at random
+// (with a fixed seed): (4,2,1) above (4,1,2), and with `deep`, (4,3,1) of class C below C and
+// (4,3,2) as well.
+void expect_pan_parts_agree(const cube4::PanSearch& whole, std::size_t step, int per_item,
+                            bool deep, int min_cubes) {
+  SCOPED_TRACE(step);
+  cube4::PanSearch search = whole;
+  const auto items = whole.items();
+  cube4::plain::PanLevels plain;
+  std::minstd_rand random(20261217);
+  const auto draw = [&](int lo, int hi) {
+    return lo + static_cast<int>(random() % static_cast<unsigned>(hi - lo + 1));
+  };
+  std::int64_t cubes = 0;
+  for (std::size_t i = step / 2; i < items.size(); i += step) {
+    const auto& item = items[i];
+    if (item.m12 == 64) continue;  // no (4,2,1) above it
+    for (int n = 0; n < per_item; ++n) {
+      const int a21 = draw(item.m12 + 1, 64);
+      const int a31 = deep ? draw(2, item.c - 1) : 0;
+      const int a32 = deep ? draw(2, 64) : 0;
+      cube4::CubeCounter counter;
+      search.visit_subtree(item, counter, {a21, a31, a32});
+      EXPECT_EQ(counter.count, plain.count(item.c, item.m12, item.a13, a21, a31, a32))
+          << item.c << " " << item.m12 << " " << item.a13 << " " << a21 << " " << a31 << " " << a32;
+      cubes += counter.count;
+    }
+  }
+  // A sample that meets cubes.
+  EXPECT_GE(cubes, min_cubes);
+}
+
+TEST(DivideTest, PanSearchWithEqualSumsCountsWhatThePlainLevelsCountBelowPartsOfItems) {
+  expect_pan_parts_agree(cube4::PanSearch::equal_sums(), 13, 30, true, 100);
+}
+
+TEST(DivideTest, PanSearchWithUnequalSumsCountsWhatThePlainLevelsCountBelowPartsOfItems) {
+  // The whole list, and more closely the values of C that have cubes.
+  expect_pan_parts_agree(cube4::PanSearch::unequal_sums(), 199, 5, true, 0);
+  expect_pan_parts_agree(cube4::PanSearch::unequal_sums(49, 49), 29, 4, false, 1);
 }
 
 }  // namespace
