@@ -1,4 +1,4 @@
-// The three cube searches as their levels read, one nested level per cell: a chosen cell tries
+// The cube searches as their levels read, one nested level per cell: a chosen cell tries
 // its range in increasing order against a free-number table with margins, a forced cell takes
 // its rule's number, makes its comparison and is tested with one lookup. Nothing more: the
 // measure of the searches' filtered levels, and a second reading of the levels that they must
@@ -364,6 +364,187 @@ class PanLevels {
   int d_ = 0;
   std::array<int, 32> only_{};  // a level's one candidate, where not 0
   std::array<int, 32> v_{};
+  FreeTable free_{1, 64};
+  std::int64_t count_ = 0;
+};
+
+// The cubes both symmetric and pan-magic: the 16 cells of layer 4, each number x of class T
+// (the other class T') placed with its quadruple x, T - x, 65 - x, T' - (65 - x); a complete
+// layer 4 counts when the cube written from the quadruples has all pillars summing to 130 and
+// every cell of layer 2 and its mirror in layer 3 summing to 65.
+class SymmetricPanLevels {
+ public:
+  // The cubes below partner sum C, (4,1,1) = a11 and (4,1,2) = a12.
+  std::int64_t count(int c, int a11, int a12) {
+    count_ = 0;
+    c_ = c;
+    d_ = 130 - c;
+    a_[0] = a11;
+    a_[1] = a12;
+    if (place(0, a11)) {
+      if (place(1, a12)) {
+        level<2>();
+        release(1, a12);
+      }
+      release(0, a11);
+    }
+    return count_;
+  }
+
+ private:
+  struct Cell {
+    int row, column;
+  };
+  // Level i places cells[i] of layer 4.
+  static constexpr std::array<Cell, 16> cells{{{1, 1},
+                                               {1, 2},
+                                               {1, 3},
+                                               {1, 4},
+                                               {2, 1},
+                                               {2, 2},
+                                               {2, 3},
+                                               {2, 4},
+                                               {3, 1},
+                                               {4, 1},
+                                               {3, 2},
+                                               {4, 2},
+                                               {3, 3},
+                                               {3, 4},
+                                               {4, 3},
+                                               {4, 4}}};
+  static constexpr int index(int row, int column) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (cells[i].row == row && cells[i].column == column) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  int at(int row, int column) const { return a_[static_cast<std::size_t>(index(row, column))]; }
+  int class_of(int i) const {
+    const Cell cell = cells[static_cast<std::size_t>(i)];
+    return (4 + cell.row + cell.column) % 2 == 0 ? c_ : d_;
+  }
+  int other(int t) const { return t == c_ ? d_ : c_; }
+
+  static constexpr Kind kind(int i) {
+    switch (i) {
+      case 3:
+      case 7:
+      case 9:
+      case 11:
+      case 13:
+      case 14:
+      case 15:
+        return Kind::forced;
+      default:
+        return Kind::chosen;
+    }
+  }
+  int lo(int i) const { return i == 4 ? at(1, 2) + 1 : 1; }
+  int hi(int i) const { return class_of(i) == c_ ? c_ - 1 : 64; }
+  int rule(int i) const {
+    switch (i) {
+      case 3:
+        return 130 - at(1, 1) - at(1, 2) - at(1, 3);
+      case 7:
+        return 130 - at(2, 1) - at(2, 2) - at(2, 3);
+      case 9:
+        return 130 - at(1, 1) - at(2, 1) - at(3, 1);
+      case 11:
+        return 130 - at(1, 2) - at(2, 2) - at(3, 2);
+      case 13:
+        return 130 - at(3, 1) - at(3, 2) - at(3, 3);
+      case 14:
+        return 130 - at(1, 3) - at(2, 3) - at(3, 3);
+      case 15:
+        return 130 - at(1, 4) - at(2, 4) - at(3, 4);
+      default:
+        return 0;
+    }
+  }
+  bool test(int i, int v) const {
+    switch (i) {
+      case 3:
+      case 9:
+        return 65 - v > at(1, 1);
+      case 5:
+        return 65 - v > at(2, 1);
+      case 15:
+        return v > at(1, 1);
+      default:
+        return true;
+    }
+  }
+
+  bool place(int i, int x) {
+    const int t = class_of(i);
+    const int partner = t - x;
+    const int mirror = 65 - x;
+    const int mirror_partner = other(t) - mirror;
+    if (!free_.available(x) || !free_.available(partner) || !free_.available(mirror) ||
+        !free_.available(mirror_partner) || 2 * x == t || 2 * mirror == other(t)) {
+      return false;
+    }
+    free_.take(x);
+    free_.take(partner);
+    free_.take(mirror);
+    free_.take(mirror_partner);
+    return true;
+  }
+  void release(int i, int x) {
+    const int t = class_of(i);
+    free_.release(other(t) - (65 - x));
+    free_.release(65 - x);
+    free_.release(t - x);
+    free_.release(x);
+  }
+
+  // The whole cube from the quadruples: (4, r, c) holds x, its partner (2, r + 2, c + 2) holds
+  // T - x, its mirror (1, 5 - r, 5 - c) 65 - x, and the mirror's partner (3, 7 - r, 7 - c)
+  // T' - (65 - x), indices taken cyclically.
+  bool cube_holds() const {
+    const auto wrap = [](int i) { return static_cast<std::size_t>((i - 1) % 4 + 1); };
+    std::array<std::array<std::array<int, 5>, 5>, 5> cube{};
+    for (int i = 0; i < 16; ++i) {
+      const auto [r, c] = cells[static_cast<std::size_t>(i)];
+      const int x = a_[static_cast<std::size_t>(i)];
+      const int t = class_of(i);
+      cube[4][wrap(r)][wrap(c)] = x;
+      cube[2][wrap(r + 2)][wrap(c + 2)] = t - x;
+      cube[1][wrap(5 - r)][wrap(5 - c)] = 65 - x;
+      cube[3][wrap(7 - r)][wrap(7 - c)] = other(t) - (65 - x);
+    }
+    for (std::size_t r = 1; r <= 4; ++r) {
+      for (std::size_t c = 1; c <= 4; ++c) {
+        if (cube[1][r][c] + cube[2][r][c] + cube[3][r][c] + cube[4][r][c] != 130) return false;
+        if (cube[2][r][c] + cube[3][5 - r][5 - c] != 65) return false;
+      }
+    }
+    return true;
+  }
+
+  template <int i>
+  void level() {
+    if constexpr (i == 16) {
+      if (cube_holds()) ++count_;
+    } else if constexpr (kind(i) == Kind::chosen) {
+      for (int x = lo(i); x <= hi(i); ++x) {
+        if (!test(i, x) || !place(i, x)) continue;
+        a_[i] = x;
+        level<i + 1>();
+        release(i, x);
+      }
+    } else {
+      const int v = rule(i);
+      if (!test(i, v) || !place(i, v)) return;
+      a_[i] = v;
+      level<i + 1>();
+      release(i, v);
+    }
+  }
+
+  int c_ = 0;
+  int d_ = 0;
+  std::array<int, 16> a_{};
   FreeTable free_{1, 64};
   std::int64_t count_ = 0;
 };

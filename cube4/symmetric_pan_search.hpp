@@ -4,7 +4,8 @@
 // T' - (65 - x), which together cover the cube; a complete layer 4 is counted when the cube's
 // pillars all sum to 130. Each chosen cell's candidates are first filtered by bit masks to
 // those whose quadruple, and the quadruples of the cells forced before the next chosen cell,
-// are free; the eight pillars whose numbers are known before (4,3,3) are tested before it.
+// are free; the eight pillars whose numbers are known before (4,3,3) force (4,3,2), and are
+// tested again before (4,3,3).
 #pragma once
 
 #include <array>
@@ -167,26 +168,30 @@ class SymmetricPanSearch {
   template <class Visit>
   void rows34(Visit& visit) {
     // (4,3,1) [C], with (4,4,1) [D] of column 1, whose mirror number is larger than (4,1,1):
-    // (4,3,1) > 65 - (4,2,1).
+    // (4,3,1) > 65 - (4,2,1); then (4,3,2) [D] with (4,4,2) [C] of column 2. The pillars hold
+    // four cells of layer 4 each; those of (1,4), (2,3), (3,2), (4,1) join (4,1,4), (4,2,3),
+    // (4,3,2) and (4,4,1) in one equation, (4,3,2) = (4,1,4) + (4,2,3) - (4,4,1), and those of
+    // (1,3), (2,4), (3,1), (4,2) join (4,1,3), (4,2,4), (4,3,1), (4,4,2): (4,4,2) = (4,1,3) +
+    // (4,2,4) - (4,3,1). With the columns both make (4,3,2) = (4,3,1) + e, by two values of e
+    // that must agree, so (4,3,2) is forced, and no cube lies below the others.
     const int k41 = magic_constant - a_[1][1] - a_[2][1];
-    Mask a31s = chosen(c_) & fits(-1, k41, d_) & candidates(complement_sum - a_[2][1] + 1, largest);
+    const int k42 = magic_constant - a_[1][2] - a_[2][2];
+    const int e = a_[1][4] + a_[2][3] - k41;
+    if (e != k42 - a_[1][3] - a_[2][4]) return;
+    Mask a31s = chosen(c_) & fits(-1, k41, d_) &
+                candidates(complement_sum - a_[2][1] + 1, largest) & fits(1, e, d_) &
+                fits(-1, k42 - e, c_);
     while (a31s != 0) {
       const int a31 = pop(a31s);
       a_[3][1] = a31;
       place(a31, c_, [&] {
         a_[4][1] = k41 - a31;
         place(a_[4][1], d_, [&] {
-          // (4,3,2) [D], with (4,4,2) [C] of column 2.
-          const int k42 = magic_constant - a_[1][2] - a_[2][2];
-          Mask a32s = chosen(d_) & fits(-1, k42, c_);
-          while (a32s != 0) {
-            const int a32 = pop(a32s);
-            a_[3][2] = a32;
-            place(a32, d_, [&] {
-              a_[4][2] = k42 - a32;
-              place(a_[4][2], c_, [&] { last(visit); });
-            });
-          }
+          a_[3][2] = a31 + e;
+          place(a_[3][2], d_, [&] {
+            a_[4][2] = k42 - a_[3][2];
+            place(a_[4][2], c_, [&] { last(visit); });
+          });
         });
       });
     }

@@ -11,6 +11,7 @@
 
 #include "cube4/pan_search.hpp"
 #include "cube4/plain_searches.hpp"
+#include "cube4/symmetric_pan_search.hpp"
 #include "cube4/symmetric_search.hpp"
 
 namespace {
@@ -131,6 +132,24 @@ TEST(DivideTest, PanSearchWithUnequalSumsCountsWhatThePlainLevelsCountBelowParts
   // The whole list, and more closely the values of C that have cubes.
   expect_pan_parts_agree(cube4::PanSearch::unequal_sums(), 199, 5, true, 0);
   expect_pan_parts_agree(cube4::PanSearch::unequal_sums(49, 49), 29, 4, false, 1);
+}
+
+TEST(DivideTest, SymmetricPanSearchCountsWhatThePlainLevelsCountBelowItemsAcrossItsList) {
+  cube4::SymmetricPanSearch search;
+  const auto items = search.items();
+  cube4::plain::SymmetricPanLevels plain;
+  std::int64_t cubes = 0;
+  // Every 1009th item, and every item of (4,1,1) = 1 for C = 33, which hold cubes.
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const auto& item = items[i];
+    if (i % 1009 != 0 && !(item.c == 33 && item.a11 == 1)) continue;
+    CountOf sink;
+    search.run(item, sink);
+    EXPECT_EQ(sink.count, plain.count(item.c, item.a11, item.a12))
+        << item.c << " " << item.a11 << " " << item.a12;
+    cubes += sink.count;
+  }
+  EXPECT_GT(cubes, 100);
 }
 
 }  // namespace
