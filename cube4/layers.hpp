@@ -46,17 +46,10 @@ inline constexpr frame::search::Counted<ValueCount> cubes_by_value{
     .fold = fold_value_counts,
 };
 
-// The visitor of a count: only adds. A search may hand it many cubes at once (`add`), where it
-// counts them in bulk; a visitor without `add` is handed every cube, one by one.
+// The visitor of a count: only adds.
 struct CubeCounter {
   std::int64_t count = 0;
   void operator()(const auto&) { ++count; }
-  void add(std::int64_t cubes) { count += cubes; }
-};
-
-template <class Visit>
-concept CountsInBulk = requires(Visit& visit, std::int64_t cubes) {
-  visit.add(cubes);
 };
 
 // The visitor of one work item's count: adds, and passes on the question whether the run that
@@ -66,7 +59,6 @@ struct ItemCubeCounter {
   const Sink& sink;
   std::int64_t count = 0;
   void operator()(const auto&) { ++count; }
-  void add(std::int64_t cubes) { count += cubes; }
   bool stop_requested() const { return frame::search::stop_requested(sink); }
 };
 
