@@ -77,7 +77,11 @@ class PanSearch {
   // Every cube below the item (or a part of it), each handed to `visit(search)` while it is
   // complete; stops early when `visit` is told that its run must stop.
   template <class Visit>
-  Flow visit_subtree(const Item& item, Visit& visit, const Part& part = {}) {
+  Flow visit_subtree(const Item& item, Visit& visit) {
+    return visit_subtree(item, visit, Part{});
+  }
+  template <class Visit>
+  Flow visit_subtree(const Item& item, Visit& visit, const Part& part) {
     part_ = part;
     c_ = item.c;
     d_ = magic_constant - c_;

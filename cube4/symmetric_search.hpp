@@ -70,7 +70,11 @@ class SymmetricSearch {
   // complete, or counted in bulk by a visitor that can; stops early when `visit` is told that
   // its run must stop.
   template <class Visit>
-  Flow visit_subtree(const Item& item, Visit& visit, const Part& part = {}) {
+  Flow visit_subtree(const Item& item, Visit& visit) {
+    return visit_subtree(item, visit, Part{});
+  }
+  template <class Visit>
+  Flow visit_subtree(const Item& item, Visit& visit, const Part& part) {
     part_ = part;
     if (item.s2 == 0) return Flow::go_on;
     s_[1] = item.m11;
