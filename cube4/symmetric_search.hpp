@@ -332,6 +332,8 @@ class SymmetricSearch {
     // S28 = S25 + d28 by row 3 equals 130 - S10 - S27 - S11 by column 3 for every side, since
     // S9 + S10 + S11 + S12 = S17 + S18 + S19 + S20 by the columns 1 and 4 of layer 4.
     const int s9_s12 = s_[9] + s_[12];
+    const int ends = (magic_constant - s_[5] - s_[2]) + (magic_constant - s_[7] - s_[4]);
+    const int k31 = magic_constant - s_[13] - s_[16];
     for (std::size_t w = 0; w < words_; ++w) {
       const Mask alive = alive_[1][w] & ~(edge_users[0][w] | edge_users[1][w] | edge_users[2][w] |
                                           edge_users[3][w]);
@@ -344,6 +346,14 @@ class SymmetricSearch {
         Mask s25s = left & shifted(left, complement_sum - k26) &
                     either_way(left, side.ends - complement_sum) & shifted(left, d28);
         if (s25s == 0) continue;
+        // S29 of the other middle, from the same numbers: S30 = 130 - S21 - S24 - S29 (row 2),
+        // S31 = k31 - S29 (column 2), S32 = S29 - d28 (row 3), where S21 + S24 = ends - (S17 +
+        // S20) by pillar (2,1).
+        const int k30 = magic_constant - ends + side.ends;
+        if ((left & shifted(left, complement_sum - k30) & shifted(left, complement_sum - k31) &
+             shifted(left, -d28)) == 0) {
+          continue;
+        }
         s_[17] = side.s17;
         s_[18] = k18 - side.s17;
         s_[19] = side.s19;
