@@ -257,14 +257,12 @@ class SymmetricSearch {
     Mask any = 0;
     for (std::size_t w = 0; w < words_; ++w) {
       Mask alive = level == 0 ? ~Mask{0} : alive_[level - 1][w];
+      if (level == 0 && w + 1 == words_ && sides_.size() % 64 != 0) {
+        alive &= (Mask{1} << (sides_.size() % 64)) - 1;
+      }
       for (const int x : numbers) alive &= ~users_[pair_index(x) * words_ + w];
       alive_[level][w] = alive;
       any |= alive;
-    }
-    if (level == 0 && words_ > 0 && sides_.size() % 64 != 0) {
-      alive_[0][words_ - 1] &= (Mask{1} << (sides_.size() % 64)) - 1;
-      any = 0;
-      for (const Mask alive : alive_[0]) any |= alive;
     }
     return any != 0;
   }
