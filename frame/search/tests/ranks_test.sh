@@ -36,13 +36,19 @@ same() {
 }
 
 # 0. Only the programs that search take part in MPI: a construction does not even link it.
-if ldd "$bin/odd-diagonal-walk" | grep -q libmpi; then
+# ldd's whole output is read first: under pipefail, grep -q quitting at its first match may
+# kill ldd with SIGPIPE and fail the pipeline.
+links_mpi() {
+  local libraries
+  libraries=$(ldd "$1") && grep -q libmpi <<<"$libraries"
+}
+if links_mpi "$bin/odd-diagonal-walk"; then
   echo "FAILED: odd-diagonal-walk links MPI"
   failures=$((failures + 1))
 else
   echo "ok: a construction links no MPI"
 fi
-if ! ldd "$bin/sq4-all" | grep -q libmpi; then
+if ! links_mpi "$bin/sq4-all"; then
   echo "FAILED: sq4-all does not link MPI"
   failures=$((failures + 1))
 fi
