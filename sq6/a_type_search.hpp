@@ -2,7 +2,9 @@
 // Rows 1 to 4 and column 1 come from the element table and the row completion lists; the other
 // cells come from exchanges within the rows and from forced cells, level by level as numbered
 // below. Levels 1 to 8 hand out the work items (the top four rows and column 1); levels 9 to
-// 27 run below each of them.
+// 27 run below each of them. Below level 8 a trial is skipped where the lines still open leave
+// no square below it (look_ahead.hpp): rows 5 and 6 split the remaining numbers, the diagonal
+// and columns 5, 6 and 3 need free forced numbers. The squares come in the same order.
 #pragma once
 
 #include <array>
@@ -18,6 +20,7 @@
 #include "sq6/board.hpp"
 #include "sq6/completions.hpp"
 #include "sq6/generator.hpp"
+#include "sq6/look_ahead.hpp"
 #include "sq6/outer_position.hpp"
 #include "sq6/square.hpp"
 
@@ -44,6 +47,11 @@ class ATypeSearch {
   template <class Sink>
   Flow run(const Item& item, Sink& sink) {
     board_.set(item);
+    // The ten numbers left for rows 5 and 6 but column 1.
+    remaining_ = 0;
+    for (int v = 2; v <= largest_number; ++v) {
+      if (board_.available(v)) remaining_ |= bit(v);
+    }
     return level_9(sink);
   }
 
@@ -131,6 +139,10 @@ class ATypeSearch {
     return board_.exchange_trial({5, 1}, std::array<Cell, 1>{{{6, 1}}}, [&] {
       // A run that must stop leaves the item here, before each half of it.
       if (frame::search::stop_requested(sink)) return Flow::stop;
+      // Row 5 takes five remaining numbers summing to 111 less (5,1).
+      row_5_sets_.list(remaining_, magic_constant - board_.at(5, 1));
+      if (row_5_sets_.empty()) return Flow::go_on;
+      row_5_numbers_ = row_5_sets_.row_5_numbers();
       return level_10(sink);
     });
   }
@@ -164,7 +176,13 @@ class ATypeSearch {
         {4, 3}, std::array<Cell, 4>{{{4, 2}, {4, 4}, {4, 5}, {4, 6}}}, [&] {
           const int v = magic_constant - board_.at(1, 6) - board_.at(2, 5) - board_.at(3, 4) -
                         board_.at(4, 3) - board_.at(6, 1);
-          return board_.forced(5, 2, v, [&] { return level_14(sink); });
+          // (5,2) is a number of some set of row 5.
+          if (!holds(row_5_numbers_, v)) return Flow::go_on;
+          return board_.forced(5, 2, v, [&] {
+            sets_with_5_2_.keep(row_5_sets_, bit(v), 0);
+            row_6_numbers_ = sets_with_5_2_.row_6_numbers();
+            return level_14(sink);
+          });
         });
   }
 
@@ -193,7 +211,13 @@ class ATypeSearch {
   template <class Sink>
   Flow level_17(Sink& sink) {
     return board_.exchange_trial({4, 2}, std::array<Cell, 3>{{{4, 4}, {4, 5}, {4, 6}}}, [&] {
-      return board_.forced(6, 2, board_.column_rest(2, 6), [&] { return level_18(sink); });
+      const int v = board_.column_rest(2, 6);
+      // (6,2) is a number of row 6 beside a set of row 5 that holds (5,2).
+      if (!holds(row_6_numbers_, v)) return Flow::go_on;
+      return board_.forced(6, 2, v, [&] {
+        sets_with_column_2_.keep(sets_with_5_2_, 0, bit(v));
+        return level_18(sink);
+      });
     });
   }
 
@@ -216,12 +240,19 @@ class ATypeSearch {
   template <class Sink>
   Flow level_20(Sink& sink) {
     const int diagonal = magic_constant - 1 - board_.at(2, 2) - board_.at(3, 3) - board_.at(4, 4);
-    // The numbers not used whose (6,6) is not used either, in increasing order.
-    for (std::uint64_t numbers = board_.candidates({diagonal}, {}); numbers != 0;
-         numbers &= numbers - 1) {
+    // The numbers not used whose (6,6) is not used either, in increasing order;
+    // of those, the numbers that a set of row 5 holds while row 6 takes (6,6).
+    const std::uint64_t candidates =
+        board_.candidates({diagonal}, {}) & sets_with_column_2_.row_5_with_row_6_rest(diagonal);
+    for (std::uint64_t numbers = candidates; numbers != 0; numbers &= numbers - 1) {
       const int v = std::countr_zero(numbers);
       board_.place(5, 5, v);
-      const Flow flow = board_.forced(6, 6, diagonal - v, [&] { return level_21(sink); });
+      const Flow flow = board_.forced(6, 6, diagonal - v, [&] {
+        // Columns 5 and 6 keep a way to free numbers for (6,5) and (5,6).
+        columns_5_and_6_.list(board_);
+        return columns_5_and_6_.open<false, false, false, false>(board_) ? level_21(sink)
+                                                                         : Flow::go_on;
+      });
       board_.release(5, 5);
       if (flow == Flow::stop) return Flow::stop;
     }
@@ -231,21 +262,25 @@ class ATypeSearch {
   // 21. Cell (1,5): exchange trial with (1,3), (1,4).
   template <class Sink>
   Flow level_21(Sink& sink) {
-    return board_.exchange_trial({1, 5}, std::array<Cell, 2>{{{1, 3}, {1, 4}}},
-                                 [&] { return level_22(sink); });
+    return board_.exchange_trial({1, 5}, std::array<Cell, 2>{{{1, 3}, {1, 4}}}, [&] {
+      return columns_5_and_6_.open<true, false, false, false>(board_) ? level_22(sink)
+                                                                      : Flow::go_on;
+    });
   }
 
   // 22. Cells (3,5), (3,6): unchanged, then exchanged.
   template <class Sink>
   Flow level_22(Sink& sink) {
-    return board_.exchange_trial({3, 5}, std::array<Cell, 1>{{{3, 6}}},
-                                 [&] { return level_23(sink); });
+    return board_.exchange_trial({3, 5}, std::array<Cell, 1>{{{3, 6}}}, [&] {
+      return columns_5_and_6_.open<true, false, true, false>(board_) ? level_23(sink) : Flow::go_on;
+    });
   }
 
   // 23. Cells (4,5), (4,6): unchanged, then exchanged; then (6,5) is forced by column 5.
   template <class Sink>
   Flow level_23(Sink& sink) {
     return board_.exchange_trial({4, 5}, std::array<Cell, 1>{{{4, 6}}}, [&] {
+      if (!columns_5_and_6_.open<true, false, true, true>(board_)) return Flow::go_on;
       return board_.forced(6, 5, board_.column_rest(5, 6), [&] { return level_24(sink); });
     });
   }
@@ -254,15 +289,19 @@ class ATypeSearch {
   template <class Sink>
   Flow level_24(Sink& sink) {
     return board_.exchange_trial({2, 6}, std::array<Cell, 2>{{{2, 3}, {2, 4}}}, [&] {
-      return board_.forced(5, 6, board_.column_rest(6, 5), [&] { return level_25(sink); });
+      if (!columns_5_and_6_.open<true, true, true, true>(board_)) return Flow::go_on;
+      return board_.forced(5, 6, board_.column_rest(6, 5), [&] {
+        return column_3_open<false, false>(board_) ? level_25(sink) : Flow::go_on;
+      });
     });
   }
 
   // 25. Cells (1,3), (1,4): unchanged, then exchanged.
   template <class Sink>
   Flow level_25(Sink& sink) {
-    return board_.exchange_trial({1, 3}, std::array<Cell, 1>{{{1, 4}}},
-                                 [&] { return level_26(sink); });
+    return board_.exchange_trial({1, 3}, std::array<Cell, 1>{{{1, 4}}}, [&] {
+      return column_3_open<true, false>(board_) ? level_26(sink) : Flow::go_on;
+    });
   }
 
   // 26. Cells (2,3), (2,4): unchanged, then exchanged.
@@ -300,6 +339,15 @@ class ATypeSearch {
   }
 
   Board<RangeTestedNumbers> board_;
+  std::uint64_t remaining_ = 0;  // bit v for each number v left for rows 5 and 6
+  // The sets row 5 can take (level 9), those that hold (5,2) (level 13), and of those the sets
+  // that leave (6,2) to row 6 (level 17).
+  RowFiveSets row_5_sets_;
+  RowFiveSets sets_with_5_2_;
+  RowFiveSets sets_with_column_2_;
+  ColumnsFiveAndSix columns_5_and_6_;  // listed at level 20
+  std::uint64_t row_5_numbers_ = 0;    // the numbers of the sets of row 5
+  std::uint64_t row_6_numbers_ = 0;    // the numbers row 6 can take beside (5,2)
 };
 
 static_assert(frame::search::StreamedSearch<ATypeSearch>);

@@ -66,6 +66,13 @@ class Board {
     for (const int move : moves) mask &= shifted_down(free_, move);
     return mask;
   }
+  // The numbers v of `numbers` for which sum - v is free, and those for which v + move is.
+  std::uint64_t with_free_rest(std::uint64_t numbers, int sum) const {
+    return numbers & shifted_down(free_reversed_, 63 - sum);
+  }
+  std::uint64_t with_free_move(std::uint64_t numbers, int move) const {
+    return numbers & shifted_down(free_, move);
+  }
   // Writes a number without marking it, for a forced cell that is only tested.
   void write(int r, int c, int v) { square_.cells[index(r, c)] = static_cast<std::int8_t>(v); }
 
@@ -143,18 +150,6 @@ class Board {
   static constexpr std::uint64_t all_free =
       ((std::uint64_t{1} << (largest_number + 1)) - 1) & ~std::uint64_t{1};
 
-  // A mask shifted down by `by` places, or up by -by; everything shifted past either end is gone.
-  static constexpr std::uint64_t shifted_down(std::uint64_t mask, int by) {
-    if (by >= 64 || by <= -64) return 0;
-    return by >= 0 ? mask >> by : mask << -by;
-  }
-  static constexpr std::uint64_t reversed(std::uint64_t mask) {
-    std::uint64_t result = 0;
-    for (int v = 0; v < 64; ++v) {
-      if ((mask >> v) & 1U) result |= std::uint64_t{1} << (63 - v);
-    }
-    return result;
-  }
   static constexpr std::uint64_t all_free_reversed = reversed(all_free);
 
   void take(int v) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,22 @@ struct Completion {
 
 constexpr std::uint64_t bit(int v) {
   return std::uint64_t{1} << v;
+}
+
+// A mask shifted down by `by` places, or up by -by; everything shifted past either end is gone.
+constexpr std::uint64_t shifted_down(std::uint64_t mask, int by) {
+  // Both shifts are taken and one kept, so that the choice needs no jump.
+  const std::uint64_t down = mask >> (static_cast<unsigned>(by) & 63U);
+  const std::uint64_t up = mask << (static_cast<unsigned>(-by) & 63U);
+  const std::uint64_t shifted = by >= 0 ? down : up;
+  return by >= 64 || by <= -64 ? 0 : shifted;
+}
+
+// The mask with bit 63 - v for each bit v of `mask`: shifted, it gives the numbers s - v.
+constexpr std::uint64_t reversed(std::uint64_t mask) {
+  std::uint64_t result = 0;
+  for (; mask != 0; mask &= mask - 1) result |= bit(63 - std::countr_zero(mask));
+  return result;
 }
 
 // Every increasing set of five numbers of 2..36, none of them in `used` (bit v for the number
