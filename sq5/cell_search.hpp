@@ -9,7 +9,9 @@
 //   by one as the candidate does (65 less the candidate and known cells, or a chain of such
 //   derivations) must find a free number, all candidates at once by a shift of the free mask
 //   (or of its mirror image), and a line completed must reach 65;
-// - a line left with two unknown cells must still have a pair of free numbers that completes it.
+// - a line left with two unknown cells must still have a pair of free numbers that completes it,
+//   for all candidates at once against the sums of all pairs of free numbers when its rest moves
+//   with the candidate.
 // Each of these only skips subtrees that cannot complete a square, so the squares met and their
 // order are those of the plain list. What to derive and test after each free step is planned
 // from the list at compile time, so the search does only sums and bit operations.
@@ -216,14 +218,35 @@ class FreeNumbers {
   }
 
   // The numbers v for which sum - v is free (any numbers, free or not, up to 63).
-  constexpr std::uint64_t completing(int sum) const {
-    return mirror_ >> std::clamp(63 - sum, 0, 63);
+  constexpr std::uint64_t completing(int sum) const { return mirrored_to(mirror_, sum); }
+
+  // The sums of two distinct free numbers: bit s for the sum s, and the same as a mirror image
+  // (bit 63 - s), from which the numbers v for which sum - v is such a sum are one shift away.
+  struct PairSums {
+    std::uint64_t set;
+    std::uint64_t mirror;
+
+    // The numbers v for which v + offset is a pair's sum.
+    constexpr std::uint64_t moved_down(int offset) const { return shifted_down(set, offset); }
+    // The numbers v for which sum - v is a pair's sum.
+    constexpr std::uint64_t completing(int sum) const { return mirrored_to(mirror, sum); }
+  };
+
+  // Only the halves asked for are made; the others are left empty.
+  template <bool set, bool mirror>
+  constexpr PairSums pair_sums() const {
+    PairSums sums{0, 0};
+    for (std::uint64_t rest = set_; rest != 0;) {
+      const int a = std::countr_zero(rest);
+      rest &= rest - 1;
+      if constexpr (set) sums.set |= rest << a;
+      if constexpr (mirror) sums.mirror |= (mirror_ & ((std::uint64_t{1} << (63 - a)) - 1)) >> a;
+    }
+    return sums;
   }
 
   // The numbers v for which v + offset is free.
-  constexpr std::uint64_t moved_down(int offset) const {
-    return offset >= 0 ? set_ >> std::min(offset, 63) : set_ << std::min(-offset, 63);
-  }
+  constexpr std::uint64_t moved_down(int offset) const { return shifted_down(set_, offset); }
 
   // Two distinct free numbers sum to `sum`.
   constexpr bool has_pair(int sum) const {
@@ -236,6 +259,16 @@ class FreeNumbers {
   constexpr FreeNumbers(std::uint64_t set, std::uint64_t mirror) : set_(set), mirror_(mirror) {}
   constexpr FreeNumbers with(int v) const {
     return {set_ | std::uint64_t{1} << v, mirror_ | std::uint64_t{1} << (63 - v)};
+  }
+
+  // Bit n + offset of `bits` as bit n, shifting either way.
+  static constexpr std::uint64_t shifted_down(std::uint64_t bits, int offset) {
+    return offset >= 0 ? bits >> std::min(offset, 63) : bits << std::min(-offset, 63);
+  }
+
+  // From a mirror image (bit 63 - n for n), the numbers v for which sum - v is in it.
+  static constexpr std::uint64_t mirrored_to(std::uint64_t mirror, int sum) {
+    return shifted_down(mirror, 63 - sum);
   }
 
   std::uint64_t set_ = 0;
@@ -334,7 +367,43 @@ requires(check(list) == ListError::none) class CellSearch {
        ...);
     }
     (std::make_index_sequence<step.action_count>{});
+    // A line left with two unknown cells needs two free numbers that sum to its rest: the sums
+    // of all pairs at once, when some candidate is left to test.
+    if constexpr (moving_pairs(step, 1) || moving_pairs(step, -1)) {
+      if (candidates != 0) {
+        const FreeNumbers::PairSums sums =
+            free.pair_sums<moving_pairs(step, 1), moving_pairs(step, -1)>();
+        [&]<std::size_t... k>(std::index_sequence<k...>) {
+          ((candidates &= pair_passing<step.actions[k]>(term[k], sums)), ...);
+        }
+        (std::make_index_sequence<step.action_count>{});
+      }
+    }
     return candidates;
+  }
+
+  // The step has a line with two unknown cells whose rest has this coefficient.
+  static constexpr bool moving_pairs(const plan::FreeStep& step, int coefficient) {
+    for (int k = 0; k < step.action_count; ++k) {
+      const plan::Action& action = step.actions[k];
+      if (action.act == plan::Act::test_free_pair && action.coefficient == coefficient) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The candidates v for which a line with two unknown cells and the rest coefficient v + term
+  // has a pair of free numbers for them.
+  template <plan::Action action>
+  static std::uint64_t pair_passing(int term, const FreeNumbers::PairSums& sums) {
+    if constexpr (action.act == plan::Act::test_free_pair && action.coefficient == 1) {
+      return sums.moved_down(term);
+    } else if constexpr (action.act == plan::Act::test_free_pair && action.coefficient == -1) {
+      return sums.completing(term);
+    } else {
+      return ~std::uint64_t{0};
+    }
   }
 
   static constexpr std::uint64_t only_number(int v) {

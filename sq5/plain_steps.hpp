@@ -1,10 +1,14 @@
-// A step list run as it reads, one nested level per step: a free step tries 2 (or the start
+// A step list run as it reads, one nested level per step: a free step tries 1 (or the start
 // cell's number plus 1) to 25 against a free-number table with margins, a forced step takes 65
 // less the other four cells of its line and tests it with one lookup. Nothing more: the measure
 // of the step engine's speed, and a second reading of each list that the engine must agree with.
+// It may also run below the given numbers of the first free steps only, so that the squares
+// below each work item of the engine can be compared.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "frame/number_table.hpp"
@@ -22,7 +26,13 @@ requires(check(list) == ListError::none) class PlainSteps {
   using Found = Square;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
 
-  PlainSteps() { at(list.type_cell) = 1; }
+  // The type cell holds `type_number`; free step j (in list order) tries only leading[j], for
+  // the free steps that `leading` covers.
+  explicit PlainSteps(int type_number = 1, std::vector<int> leading = {})
+      : leading_(std::move(leading)) {
+    at(list.type_cell) = type_number;
+    free_.take(type_number);
+  }
 
   std::vector<Item> items() const { return {0}; }
 
@@ -35,6 +45,12 @@ requires(check(list) == ListError::none) class PlainSteps {
   using Flow = frame::search::Flow;
 
   int& at(Cell cell) { return cells_[index_of(cell)]; }
+
+  static constexpr std::size_t free_steps_before(int i) {
+    std::size_t count = 0;
+    for (int j = 0; j < i; ++j) count += list.steps[j].kind == Kind::free ? 1 : 0;
+    return count;
+  }
 
   // The other four cells of a forced step's line.
   static constexpr std::array<int, order - 1> others_on_line(const Step& forced_step) {
@@ -72,9 +88,11 @@ requires(check(list) == ListError::none) class PlainSteps {
       static constexpr Step current = list.steps[i];
       auto deeper = [this](Sink& s) { return step<i + 1>(s); };
       if constexpr (current.kind == Kind::free) {
-        const int first = current.start_after == no_cell ? 2 : at(current.start_after) + 1;
+        const int first = current.start_after == no_cell ? 1 : at(current.start_after) + 1;
+        constexpr std::size_t ordinal = free_steps_before(i);
         for (int v = first; v <= largest_number; ++v) {
           if (!free_.available(v)) continue;
+          if (ordinal < leading_.size() && v != leading_[ordinal]) continue;
           if (place(current, v, sink, deeper) == Flow::stop) return Flow::stop;
         }
         return Flow::go_on;
@@ -97,8 +115,9 @@ requires(check(list) == ListError::none) class PlainSteps {
   static constexpr frame::ForcedRange range =
       frame::forced_range(order, largest_number, magic_constant);
 
+  std::vector<int> leading_;
   std::array<int, cell_count> cells_{};
-  frame::NumberTable<range.first, range.last> free_{2, largest_number};
+  frame::NumberTable<range.first, range.last> free_{1, largest_number};
   Square square_{};
 };
 
