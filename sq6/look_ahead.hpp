@@ -132,13 +132,14 @@ class ColumnsFiveAndSix {
     const std::size_t first_i = row_3_placed && board.at(3, 5) != in_3_ ? 1 : 0;
     const std::size_t first_j = row_4_placed && board.at(4, 5) != in_4_ ? 1 : 0;
     // Every way is tested, without a jump on each.
-    bool open = false;
+    unsigned open = 0;
     for (std::size_t i = first_i; i < (row_3_placed ? first_i + 1 : 2); ++i) {
       for (std::size_t j = first_j; j < (row_4_placed ? first_j + 1 : 2); ++j) {
-        open |= ((row_1_[2 * i + j] & in_1) != 0) & ((row_2_[2 * i + j] & in_2) != 0);
+        open |= static_cast<unsigned>((row_1_[2 * i + j] & in_1) != 0) &
+                static_cast<unsigned>((row_2_[2 * i + j] & in_2) != 0);
       }
     }
-    return open;
+    return open != 0;
   }
 
  private:
