@@ -3,8 +3,10 @@
 // cells come from exchanges within the rows and from forced cells, level by level as numbered
 // below. Levels 1 to 8 hand out the work items (the top four rows and column 1); levels 9 to
 // 27 run below each of them. Below level 8 a trial is skipped where the lines still open leave
-// no square below it (look_ahead.hpp): rows 5 and 6 split the remaining numbers, the diagonal
-// and columns 5, 6 and 3 need free forced numbers. The squares come in the same order.
+// no square below it (look_ahead.hpp): rows 5 and 6 split the remaining numbers, (5,5) is
+// given only the numbers below which the diagonal and columns 3, 5 and 6 can still be completed
+// from one such split, and the levels after it keep columns 5, 6 and 3 open. The squares come in
+// the same order.
 #pragma once
 
 #include <array>
@@ -244,18 +246,18 @@ class DTypeSearch {
   Flow level_20(Sink& sink) {
     const int diagonal =
         magic_constant - board_.at(1, 1) - board_.at(2, 2) - board_.at(3, 3) - board_.at(4, 4);
-    // The numbers of the remaining list not used whose (6,6) is not used either, in increasing
-    // order; of those, the numbers that a set of row 5 holds while row 6 takes (6,6).
-    const std::uint64_t candidates = remaining_ & board_.candidates({diagonal}, {}) &
-                                     sets_with_column_2_.row_5_with_row_6_rest(diagonal);
-    for (std::uint64_t numbers = candidates; numbers != 0; numbers &= numbers - 1) {
+    // The numbers not used whose (6,6) is not used either, in increasing order; of those, the
+    // numbers below which columns 3, 5 and 6 still reach 111 with rows 5 and 6 from one set.
+    below_the_diagonal_.list(board_, sets_with_column_2_);
+    for (std::uint64_t numbers =
+             below_the_diagonal_.open_numbers(board_.candidates({diagonal}, {}), diagonal);
+         numbers != 0; numbers &= numbers - 1) {
       const int v = std::countr_zero(numbers);
       board_.place(5, 5, v);
       const Flow flow = board_.forced(6, 6, diagonal - v, [&] {
-        // Columns 5 and 6 keep a way to free numbers for (6,5) and (5,6).
+        // Columns 5 and 6 as rows 1 to 4 turn, for the levels below.
         columns_5_and_6_.list(board_);
-        return columns_5_and_6_.open<false, false, false, false>(board_) ? level_21(sink)
-                                                                         : Flow::go_on;
+        return level_21(sink);
       });
       board_.release(5, 5);
       if (flow == Flow::stop) return Flow::stop;
@@ -351,9 +353,10 @@ class DTypeSearch {
   RowFiveSets row_5_sets_;
   RowFiveSets sets_with_5_2_;
   RowFiveSets sets_with_column_2_;
-  ColumnsFiveAndSix columns_5_and_6_;  // listed at level 20
-  std::uint64_t row_5_numbers_ = 0;    // the numbers of the sets of row 5
-  std::uint64_t row_6_numbers_ = 0;    // the numbers row 6 can take beside (5,2)
+  BelowTheDiagonal below_the_diagonal_;  // listed at level 20
+  ColumnsFiveAndSix columns_5_and_6_;    // listed at level 20 for each (5,5)
+  std::uint64_t row_5_numbers_ = 0;      // the numbers of the sets of row 5
+  std::uint64_t row_6_numbers_ = 0;      // the numbers row 6 can take beside (5,2)
 };
 
 static_assert(frame::search::StreamedSearch<DTypeSearch>);
