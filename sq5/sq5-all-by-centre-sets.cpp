@@ -2,7 +2,8 @@
 // rotations and reflections, by the number in the centre, from line sets: it lists the 1394
 // elements (five numbers summing to 65, shown zero-based), then for the centres 1 to 13 combines
 // five row sets and five column sets with one of twelve orders of the main diagonal, and tests
-// the anti-diagonal. Within a centre every 10,000th square prints the running count.
+// the anti-diagonal, counting the squares below each middle column in bulk. Within a centre every
+// 10,000th square prints the running count.
 #include <array>
 #include <cstddef>
 #include <cstdint>

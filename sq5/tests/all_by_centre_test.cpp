@@ -1,7 +1,7 @@
 // The two counts of all 5 x 5 magic squares by centre: the element table as documented, the
 // perfect test, the cell-by-cell count of centre 1 against the F-type search, the two ways
-// against each other on the squares of one pair of diagonals, and the beginnings of both
-// programs' output.
+// against each other on the squares of one pair of diagonals, the bulk count from line sets
+// against the plain set method item by item, and the beginnings of both programs' output.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "frame/testing.hpp"
 #include "sq5/cell_search.hpp"
 #include "sq5/centre_search.hpp"
+#include "sq5/plain_sets.hpp"
 #include "sq5/set_search.hpp"
 #include "sq5/type_lists.hpp"
 
@@ -193,11 +194,21 @@ std::vector<Rows> by_cells(int centre, sq5::sets::Mask first, sq5::sets::Mask se
   return found;
 }
 
-// The same classes as the line sets give them.
+// Only the rows and columns that meet both diagonal sets once, and only those main diagonals.
+struct OnePairOfDiagonals {
+  sq5::sets::Mask first;
+  sq5::sets::Mask second;
+  bool line(sq5::sets::Mask x) const {
+    return sq5::sets::single_bit(x, first) && sq5::sets::single_bit(x, second);
+  }
+  bool diagonal(sq5::sets::Mask x) const { return x == first || x == second; }
+};
+
+// The same classes as the plain set method gives them, over every middle row of the centre.
 std::vector<Rows> by_sets(int centre, sq5::sets::Mask first, sq5::sets::Mask second) {
-  const sq5::sets::SetSearch search(centre - 1, centre - 1, sq5::sets::DiagonalPair{first, second});
+  const sq5::sets::ElementTable table = sq5::sets::make_element_table();
   std::vector<Rows> found;
-  auto take = [&](const sq5::sets::Lines& lines, const std::array<int, 5>&) {
+  auto take = [&](const sq5::sets::Lines& lines) {
     const Rows rows = rows_of(lines);
     EXPECT_TRUE(frame::testing::holds_each_number_once(rows));
     EXPECT_TRUE(frame::testing::is_magic(rows));
@@ -208,7 +219,12 @@ std::vector<Rows> by_sets(int centre, sq5::sets::Mask first, sq5::sets::Mask sec
       found.push_back(class_representative(rows));
     }
   };
-  for (const auto& item : search.items()) search.each_square(item, take);
+  const OnePairOfDiagonals cut{first, second};
+  for (int k = 0; k < table.size; ++k) {
+    const sq5::sets::Mask middle_row = table.entries[k].mask;
+    if ((middle_row & sq5::sets::bit_of(centre - 1)) == 0 || !cut.line(middle_row)) continue;
+    sq5::sets::plain_squares(table, centre - 1, k, take, cut);
+  }
   return found;
 }
 
@@ -234,6 +250,34 @@ TEST(TwoWaysTest, AgreeOnTheSquaresOfOnePairOfDiagonals) {
     EXPECT_EQ(sets.size(), cells.size()) << centre;
     EXPECT_TRUE(sets == cells) << centre;
   }
+}
+
+// The bulk count from line sets below every k-th work item, across the whole item list (all 13
+// centres), equals the number of squares the plain set method finds one by one below that item.
+TEST(SetSearchDivideTest, SampledItemsCountTheSquaresOfThePlainSetMethod) {
+  const sq5::sets::SetSearch search;
+  const auto items = search.items();
+  ASSERT_EQ(items.front().centre, 0);
+  ASSERT_EQ(items.back().centre, sq5::sets::last_centre);
+  const sq5::sets::ElementTable table = sq5::sets::make_element_table();
+  const std::size_t k = items.size() / 6;
+  std::int64_t all_squares = 0;
+  for (std::size_t i = k / 2; i < items.size(); i += k) {
+    const auto& item = items[i];
+    std::int64_t plain = 0;
+    sq5::sets::plain_squares(table, item.centre, item.middle_row,
+                             [&](const sq5::sets::Lines&) { ++plain; });
+    sq5::sets::CentreCount counted{-1, -1};
+    auto take = [&](const sq5::sets::CentreCount& count) {
+      counted = count;
+      return Flow::go_on;
+    };
+    ASSERT_EQ(search.run(item, take), Flow::go_on);
+    EXPECT_EQ(counted.centre, item.centre) << "item " << i;
+    EXPECT_EQ(counted.squares, plain) << "item " << i;
+    all_squares += plain;
+  }
+  EXPECT_GT(all_squares, 0);
 }
 
 constexpr char closing_prompt[] = "\n Please  input  any  number  and  push  Enter key  \n";
