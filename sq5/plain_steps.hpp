@@ -1,11 +1,13 @@
-// A step list run as it reads, one nested level per step: a free step tries 1 (or the start
-// cell's number plus 1) to 25 against a free-number table with margins, a forced step takes 65
-// less the other four cells of its line and tests it with one lookup. Nothing more: the measure
-// of the step engine's speed, and a second reading of each list that the engine must agree with.
+// A step list run as it reads, one nested level per step: a free step tries the free numbers
+// from 1 (or from the start cell's number plus 1) to 25 in ascending order, a forced step takes
+// 65 less the other four cells of its line and tests it with one lookup in a free-number table
+// with margins. Nothing more: the measure of the step engine's speed, and a second reading of
+// each list that the engine must agree with.
 // It may also run below the given numbers of the first free steps only, so that the squares
 // below each work item of the engine can be compared.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -32,6 +34,7 @@ requires(check(list) == ListError::none) class PlainSteps {
       : leading_(std::move(leading)) {
     at(list.type_cell) = type_number;
     free_.take(type_number);
+    free_numbers_ &= ~(std::uint32_t{1} << type_number);
   }
 
   std::vector<Item> items() const { return {0}; }
@@ -45,6 +48,11 @@ requires(check(list) == ListError::none) class PlainSteps {
   using Flow = frame::search::Flow;
 
   int& at(Cell cell) { return cells_[index_of(cell)]; }
+
+  // The number v alone, as a bit set; no number when v is none of 0..31.
+  static constexpr std::uint32_t only(int v) {
+    return static_cast<unsigned>(v) < 32 ? std::uint32_t{1} << v : 0;
+  }
 
   static constexpr std::size_t free_steps_before(int i) {
     std::size_t count = 0;
@@ -74,8 +82,10 @@ requires(check(list) == ListError::none) class PlainSteps {
   Flow place(const Step& placed, int v, Sink& sink, auto deeper) {
     at(placed.cell) = v;
     free_.take(v);
+    free_numbers_ &= ~(std::uint32_t{1} << v);
     const Flow flow = deeper(sink);
     free_.release(v);
+    free_numbers_ |= std::uint32_t{1} << v;
     return flow;
   }
 
@@ -89,10 +99,11 @@ requires(check(list) == ListError::none) class PlainSteps {
       auto deeper = [this](Sink& s) { return step<i + 1>(s); };
       if constexpr (current.kind == Kind::free) {
         const int first = current.start_after == no_cell ? 1 : at(current.start_after) + 1;
+        std::uint32_t candidates = free_numbers_ & ~((std::uint32_t{1} << first) - 1);
         constexpr std::size_t ordinal = free_steps_before(i);
-        for (int v = first; v <= largest_number; ++v) {
-          if (!free_.available(v)) continue;
-          if (ordinal < leading_.size() && v != leading_[ordinal]) continue;
+        if (ordinal < leading_.size()) candidates &= only(leading_[ordinal]);
+        for (; candidates != 0; candidates &= candidates - 1) {
+          const int v = std::countr_zero(candidates);
           if (place(current, v, sink, deeper) == Flow::stop) return Flow::stop;
         }
         return Flow::go_on;
@@ -117,7 +128,10 @@ requires(check(list) == ListError::none) class PlainSteps {
 
   std::vector<int> leading_;
   std::array<int, cell_count> cells_{};
+  // The free numbers twice: as a table for the forced cells' lookups and as a bit set (bit v
+  // for the number v) whose members the free steps visit in ascending order.
   frame::NumberTable<range.first, range.last> free_{1, largest_number};
+  std::uint32_t free_numbers_ = ((std::uint32_t{1} << (largest_number + 1)) - 1) & ~std::uint32_t{1};
   Square square_{};
 };
 
