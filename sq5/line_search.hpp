@@ -31,6 +31,8 @@ class LineBoard {
   int& operator[](int at) { return cells_[static_cast<std::size_t>(at)]; }
 
   std::uint32_t used() const { return used_; }
+  // The numbers of 2..25 not placed, a bit each.
+  std::uint32_t unused() const { return two_to_25 & ~used_; }
   bool is_used(int v) const { return (used_ & bit(v)) != 0; }
   bool acceptable(int v) const { return v >= 2 && v <= 25 && !is_used(v); }
   void take(int v) { used_ |= bit(v); }
@@ -43,6 +45,8 @@ class LineBoard {
     cells_[static_cast<std::size_t>(at)] = 1;
     take(1);
   }
+
+  static constexpr std::uint32_t two_to_25 = ((std::uint32_t{1} << 26) - 1) & ~std::uint32_t{3};
 
   Square square() const {
     Square square{};
@@ -91,8 +95,7 @@ Flow with_forced(LineBoard& board, int at, int v, Next&& next) {
 // A free cell: the numbers 2..25 not placed, ascending, each placed while `next` runs.
 template <class Next>
 Flow with_each_free(LineBoard& board, int at, Next&& next) {
-  constexpr std::uint32_t two_to_25 = ((std::uint32_t{1} << 26) - 1) & ~std::uint32_t{3};
-  for (std::uint32_t free = two_to_25 & ~board.used(); free != 0; free &= free - 1) {
+  for (std::uint32_t free = board.unused(); free != 0; free &= free - 1) {
     const int v = std::countr_zero(free);
     board[at] = v;
     board.take(v);
@@ -123,6 +126,16 @@ Flow keep_exchanges_while(Cells& cells, int x, const std::array<int, N>& partner
   cells[x] = before_x;
   for (std::size_t t = 0; t < N; ++t) cells[partners[t]] = before[t];
   return flow;
+}
+
+// The exchange loop that keeps its exchanges, with `next` run only in the passes that bring a
+// number of `wanted` (a bit each) into `x`.
+template <class Cells, std::size_t N, class Next>
+Flow keep_exchanges_bringing(Cells& cells, int x, const std::array<int, N>& partners,
+                             std::uint32_t wanted, Next&& next) {
+  return keep_exchanges_while(
+      cells, x, partners, [] { return true; },
+      [&] { return (wanted >> cells[x] & 1U) == 0 ? Flow::go_on : next(); });
 }
 
 template <class Cells, std::size_t N, class Next>

@@ -170,6 +170,29 @@ TEST(ExchangeLoopTest, PassLoopsExchangeBackAfterEveryPass) {
   EXPECT_EQ(line, (std::array<int, 4>{10, 11, 12, 13}));
 }
 
+// The cells of each pass computed from the loop's first arrangement are those the loop itself
+// reaches, and a loop limited to the numbers wanted in its cell runs just those passes.
+TEST(ExchangeLoopTest, PassesAreComputedAsTheLoopReachesThemAndCanBeLimitedToWantedNumbers) {
+  std::array<int, 4> line{10, 11, 12, 13};
+  std::vector<std::array<int, 4>> reached;
+  sq5::keep_exchanges(line, 0, std::array{1, 2, 3}, [&] {
+    reached.push_back(line);
+    return Flow::go_on;
+  });
+  ASSERT_EQ(reached.size(), 4U);
+  for (std::size_t t = 0; t < reached.size(); ++t) {
+    EXPECT_EQ(sq5::pass_of(std::array{10, 11, 12, 13}, t), reached[t]) << t;
+  }
+  EXPECT_EQ(sq5::pass_of(std::array{20, 21}, 1), (std::array<int, 2>{21, 20}));
+  std::vector<std::array<int, 4>> limited;
+  sq5::keep_exchanges_bringing(line, 0, std::array{1, 2, 3}, sq5::bit(11) | sq5::bit(13), [&] {
+    limited.push_back(line);
+    return Flow::go_on;
+  });
+  EXPECT_EQ(limited, (std::vector<std::array<int, 4>>{reached[1], reached[3]}));
+  EXPECT_EQ(line, (std::array<int, 4>{10, 11, 12, 13}));
+}
+
 TEST(ExchangeLoopTest, AStopEndsEveryLoopAtOnce) {
   std::array<int, 4> line{10, 11, 12, 13};
   int passes = 0;
