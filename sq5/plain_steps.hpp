@@ -131,7 +131,8 @@ requires(check(list) == ListError::none) class PlainSteps {
   // The free numbers twice: as a table for the forced cells' lookups and as a bit set (bit v
   // for the number v) whose members the free steps visit in ascending order.
   frame::NumberTable<range.first, range.last> free_{1, largest_number};
-  std::uint32_t free_numbers_ = ((std::uint32_t{1} << (largest_number + 1)) - 1) & ~std::uint32_t{1};
+  std::uint32_t free_numbers_ =
+      ((std::uint32_t{1} << (largest_number + 1)) - 1) & ~std::uint32_t{1};
   Square square_{};
 };
 
