@@ -3,6 +3,7 @@
 // rotations and reflections, with one count line for each number `m12` of (4,1,2).
 #include <cstdint>
 
+#include "cube4/count_lines.hpp"
 #include "cube4/layers.hpp"
 #include "cube4/pan_search.hpp"
 #include "frame/console.hpp"
@@ -37,21 +38,11 @@ void run_values(frame::Console& console, int first_m12, int last_m12) {
   console.start_clock();
   console.print_text(texts.warning);
   console.flush();
-  std::int64_t count = 0;
-  std::int64_t total = 0;
-  auto commit = [&](const cube4::ValueCount& found) {
-    count += found.count;
-    if (found.closes_value) {
-      console.print(texts.count_line, static_cast<long long>(count), partner_sum, partner_sum,
-                    found.value);
-      console.flush();
-      total += count;
-      count = 0;
-    }
-    return frame::search::Flow::go_on;
-  };
-  frame::search::run(cube4::PanSearch::equal_sums(first_m12, last_m12), commit, &console);
-  console.print(texts.total_line, static_cast<long long>(total), partner_sum, partner_sum);
+  cube4::CountLines lines(console, [&](std::int64_t count, int m12) {
+    console.print(texts.count_line, static_cast<long long>(count), partner_sum, partner_sum, m12);
+  });
+  frame::search::run(cube4::PanSearch::equal_sums(first_m12, last_m12), lines, &console);
+  console.print(texts.total_line, static_cast<long long>(lines.total()), partner_sum, partner_sum);
   console.print_seconds(texts.seconds_line);
   console.closing_prompt(texts.closing_prompt);
 }

@@ -4,6 +4,7 @@
 // reflections, with one count line for each C.
 #include <cstdint>
 
+#include "cube4/count_lines.hpp"
 #include "cube4/layers.hpp"
 #include "cube4/pan_search.hpp"
 #include "frame/console.hpp"
@@ -39,21 +40,11 @@ void run_values(frame::Console& console, int first_c, int last_c) {
   console.start_clock();
   console.print_text(texts.warning);
   console.flush();
-  std::int64_t count = 0;
-  std::int64_t total = 0;
-  auto commit = [&](const cube4::ValueCount& found) {
-    count += found.count;
-    if (found.closes_value) {
-      const int c = found.value;
-      console.print(texts.count_line, static_cast<long long>(count), c, 130 - c, m11);
-      console.flush();
-      total += count;
-      count = 0;
-    }
-    return frame::search::Flow::go_on;
-  };
-  frame::search::run(cube4::PanSearch::unequal_sums(first_c, last_c), commit, &console);
-  console.print(texts.total_line, static_cast<long long>(total));
+  cube4::CountLines lines(console, [&](std::int64_t count, int c) {
+    console.print(texts.count_line, static_cast<long long>(count), c, 130 - c, m11);
+  });
+  frame::search::run(cube4::PanSearch::unequal_sums(first_c, last_c), lines, &console);
+  console.print(texts.total_line, static_cast<long long>(lines.total()));
   console.print_seconds(texts.seconds_line);
   console.closing_prompt(texts.closing_prompt);
 }

@@ -4,6 +4,7 @@
 // by cell; every 10,000th cube of an `m11` is announced, every `m11` gets its count line.
 #include <cstdint>
 
+#include "cube4/count_lines.hpp"
 #include "cube4/layers.hpp"
 #include "cube4/symmetric_search.hpp"
 #include "frame/console.hpp"
@@ -31,8 +32,6 @@ constexpr Texts texts{
     .closing_prompt = "\n Please  input  any  number  and  push  Enter key  \n",
 };
 
-constexpr std::int64_t progress_period = 10'000;
-
 }  // namespace
 
 // The run over m11 = first..last (1..32 in the program). With a last progress line, the search
@@ -42,27 +41,17 @@ void run_values(frame::Console& console, int first_m11, int last_m11,
   console.start_clock();
   console.print_text(texts.title);
   console.flush();
-  std::int64_t count = 0;
-  std::int64_t total = 0;
-  auto commit = [&](const cube4::ValueCount& found) {
-    // The numbers of the cubes in between were announced as the serial search met them.
-    for (std::int64_t n = (count / progress_period + 1) * progress_period; n <= count + found.count;
-         n += progress_period) {
-      console.print(texts.number_line, static_cast<long long>(n), found.value);
-      console.flush();
-      if (n == last_progress_line) return frame::search::Flow::stop;
-    }
-    count += found.count;
-    if (found.closes_value) {
-      console.print(texts.count_line, static_cast<long long>(count), found.value);
-      console.flush();
-      total += count;
-      count = 0;
-    }
-    return frame::search::Flow::go_on;
-  };
-  frame::search::run(cube4::SymmetricSearch(first_m11, last_m11), commit, &console);
-  console.print(texts.total_line, static_cast<long long>(total));
+  cube4::CountLines lines(
+      console,
+      [&](std::int64_t count, int m11) {
+        console.print(texts.count_line, static_cast<long long>(count), m11);
+      },
+      [&](std::int64_t n, int m11) {
+        console.print(texts.number_line, static_cast<long long>(n), m11);
+      },
+      last_progress_line);
+  frame::search::run(cube4::SymmetricSearch(first_m11, last_m11), lines, &console);
+  console.print(texts.total_line, static_cast<long long>(lines.total()));
   console.print_seconds(texts.seconds_line);
   console.closing_prompt(texts.closing_prompt);
 }

@@ -1,12 +1,12 @@
-// The free numbers 1..64 of a cube search as two bit masks, so that a chosen cell's candidates
-// can be filtered all at once: bit v - 1 of `up` and bit 64 - v of `down` are set while v is
-// free. A number that moves with the candidate x (x + k) is free for the candidates picked by a
-// shift of `up`, one that moves against it (k - x) by a shift of `down`. Numbers outside 1..64
-// have no bit, so they never read as free, whatever the rule that gave them.
+// The free numbers 1..64 of a cube search as the frame's free set, with what the cube searches
+// ask of it: candidate ranges, the shifted views by the sign of a candidate's move, and the
+// sets closed under complements that a side of the symmetric search takes at once.
 #pragma once
 
 #include <bit>
 #include <cstdint>
+
+#include "frame/free_set.hpp"
 
 namespace cube4 {
 
@@ -26,11 +26,7 @@ constexpr Mask candidates(int lo, int hi) {
   return upto_hi & ~((Mask{1} << (lo - 1)) - 1);
 }
 
-// Bit j of the result is bit j + by of `mask` (0 beyond the mask's ends).
-constexpr Mask shifted(Mask mask, int by) {
-  if (by >= 64 || by <= -64) return 0;
-  return by >= 0 ? mask >> by : mask << -by;
-}
+using frame::shifted_down;
 
 // The candidates that a part of a work item leaves to one of its chosen cells: the one number
 // x, or every number when x is 0.
@@ -38,59 +34,24 @@ constexpr Mask only(int x) {
   return x == 0 ? ~Mask{0} : Mask{1} << (x - 1);
 }
 
-class FreeNumbers {
- public:
-  // 1..64 all free.
-  constexpr FreeNumbers() = default;
+// Bit v - 1 of `mask()` and bit 64 - v of `mirror()` while v is free.
+using FreeNumbers = frame::FreeSet<1, largest>;
 
-  constexpr bool free(int v) const { return v >= 1 && v <= largest && ((up_ >> (v - 1)) & 1U); }
-  constexpr void take(int v) {
-    up_ &= ~(Mask{1} << (v - 1));
-    down_ &= ~(Mask{1} << (largest - v));
-  }
-  constexpr void release(int v) {
-    up_ |= Mask{1} << (v - 1);
-    down_ |= Mask{1} << (largest - v);
-  }
+inline constexpr FreeNumbers all_free = FreeNumbers::range(1, largest);
 
-  // Takes or releases a set of numbers closed under complements (x with 65 - x), whose bits
-  // read the same in both masks.
-  constexpr void take_closed(Mask numbers) {
-    up_ &= ~numbers;
-    down_ &= ~numbers;
-  }
-  constexpr void release_closed(Mask numbers) {
-    up_ |= numbers;
-    down_ |= numbers;
-  }
+// The candidates x for which `sign` x + k is free (sign is 1 or -1).
+constexpr Mask free_at(const FreeNumbers& free, int sign, int k) {
+  return sign > 0 ? free.moved(k) : free.completing(k);
+}
 
-  // Takes or releases a set of numbers given by its bits in both masks (`down`: bit 64 - v).
-  constexpr void take_all(Mask up, Mask down) {
-    up_ &= ~up;
-    down_ &= ~down;
-  }
-  constexpr void release_all(Mask up, Mask down) {
-    up_ |= up;
-    down_ |= down;
-  }
-  // The free numbers less a set given by its bits in both masks.
-  constexpr FreeNumbers without(Mask up, Mask down) const {
-    FreeNumbers rest = *this;
-    rest.take_all(up, down);
-    return rest;
-  }
-  constexpr Mask down_mask() const { return down_; }
-
-  // The candidates x for which `sign` x + k is free (sign is 1 or -1).
-  constexpr Mask free_at(int sign, int k) const {
-    return sign > 0 ? shifted(up_, k) : shifted(down_, complement_sum - k);
-  }
-  constexpr Mask mask() const { return up_; }
-
- private:
-  Mask up_ = ~Mask{0};
-  Mask down_ = ~Mask{0};
-};
+// Takes or releases a set of numbers closed under complements (x with 65 - x), whose bits read
+// the same in both masks.
+constexpr void take_closed(FreeNumbers& free, Mask numbers) {
+  free.take(numbers, numbers);
+}
+constexpr void release_closed(FreeNumbers& free, Mask numbers) {
+  free.release(numbers, numbers);
+}
 
 // Calls `visit(x)` for each candidate of `mask` in increasing order; stops when it returns false.
 template <class Visit>

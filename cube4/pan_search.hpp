@@ -140,7 +140,9 @@ class PanSearch {
   }
 
   // A number x of class T is accepted when x and T - x are free and differ.
-  bool accepts(int x, int t) const { return free_.free(x) && free_.free(t - x) && 2 * x != t; }
+  bool accepts(int x, int t) const {
+    return free_.contains(x) && free_.contains(t - x) && 2 * x != t;
+  }
   template <class Below>
   void place(int x, int t, Below&& below) {
     if (!accepts(x, t)) return;
@@ -153,7 +155,7 @@ class PanSearch {
   // The candidates x for which the number `sign` x + k, in a cell of class T, has itself and
   // its partner T less it free.
   static Mask fits(const FreeNumbers& free, int sign, int k, int t) {
-    return free.free_at(sign, k) & free.free_at(-sign, t - k);
+    return free_at(free, sign, k) & free_at(free, -sign, t - k);
   }
   Mask fits(int sign, int k, int t) const { return fits(free_, sign, k, t); }
   Mask chosen(int t) const { return fits(1, 0, t); }
@@ -228,7 +230,7 @@ class PanSearch {
   void list_halves() {
     halves_.clear();
     const Mask up_before = free_.mask();
-    const Mask down_before = free_.down_mask();
+    const Mask down_before = free_.mirror();
     // 2 (3,1,1) < D - 1 + (4,3,3).
     const int d33 = 1 - a_[3][3];
     Mask b11s = chosen(d_) & candidates(a_[2][1] + 1, (d_ - 2 + a_[3][3]) / 2) & fits(1, d33, d_);
@@ -254,7 +256,7 @@ class PanSearch {
                       place(k14 - b13, c_, [&] {
                         place(k32 - b13, c_, [&] {
                           halves_.push_back({up_before & ~free_.mask(),
-                                             down_before & ~free_.down_mask(), b11, b12, b13});
+                                             down_before & ~free_.mirror(), b11, b12, b13});
                         });
                       });
                     });
@@ -363,7 +365,7 @@ class PanSearch {
                     fits(left, -1, k41, c_);
         if (b21s == 0) continue;
         set_half(half);
-        free_.take_all(half.up, half.down);
+        free_.take(half.up, half.down);
         while (b21s != 0) {
           const int b21 = pop(b21s);
           b_[2][1] = b21;
@@ -378,7 +380,7 @@ class PanSearch {
             });
           });
         }
-        free_.release_all(half.up, half.down);
+        free_.release(half.up, half.down);
       }
     }
   }
@@ -429,7 +431,7 @@ class PanSearch {
   Part part_;
   std::array<std::array<int, 5>, 5> a_{};  // layer 4, [row][column] from 1
   std::array<std::array<int, 5>, 5> b_{};  // layer 3
-  FreeNumbers free_;
+  FreeNumbers free_ = all_free;
 
   std::vector<Half> halves_;
   std::size_t words_ = 0;

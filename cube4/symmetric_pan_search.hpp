@@ -84,8 +84,8 @@ class SymmetricPanSearch {
   // 65 - x and T' - (65 - x); the four numbers are then all different, since C, D differ from 65.
   bool accepts(int x, int t) const {
     const int mirror = complement_sum - x;
-    return free_.free(x) && free_.free(t - x) && free_.free(mirror) &&
-           free_.free(other(t) - mirror) && 2 * x != t && 2 * mirror != other(t);
+    return free_.contains(x) && free_.contains(t - x) && free_.contains(mirror) &&
+           free_.contains(other(t) - mirror) && 2 * x != t && 2 * mirror != other(t);
   }
   template <class Below>
   void place(int x, int t, Below&& below) {
@@ -103,9 +103,9 @@ class SymmetricPanSearch {
   }
   // The candidates x for which the quadruple of `sign` x + k in a cell of class T is free.
   Mask fits(int sign, int k, int t) const {
-    return free_.free_at(sign, k) & free_.free_at(-sign, t - k) &
-           free_.free_at(-sign, complement_sum - k) &
-           free_.free_at(sign, other(t) - complement_sum + k);
+    return free_at(free_, sign, k) & free_at(free_, -sign, t - k) &
+           free_at(free_, -sign, complement_sum - k) &
+           free_at(free_, sign, other(t) - complement_sum + k);
   }
   Mask chosen(int t) const { return fits(1, 0, t); }
 
@@ -286,7 +286,7 @@ class SymmetricPanSearch {
   int d_ = 0;
   std::array<std::array<int, 5>, 5> a_{};  // layer 4, [row][column] from 1
   std::array<std::array<std::array<int, 5>, 5>, 5> cube_{};
-  FreeNumbers free_;
+  FreeNumbers free_ = all_free;
 };
 
 static_assert(frame::search::Search<SymmetricPanSearch>);

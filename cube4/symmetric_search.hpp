@@ -80,16 +80,16 @@ class SymmetricSearch {
     s_[1] = item.m11;
     s_[2] = item.s2;
     s_[3] = item.s3;
-    if (!free_.free(s_[1])) return Flow::go_on;
+    if (!free_.contains(s_[1])) return Flow::go_on;
     Flow flow = Flow::go_on;
     take(s_[1]);
-    if (free_.free(s_[2])) {
+    if (free_.contains(s_[2])) {
       take(s_[2]);
-      if (free_.free(s_[3])) {
+      if (free_.contains(s_[3])) {
         take(s_[3]);
         // S4, pillar (4,4).
         s_[4] = s_[1] + s_[3] - s_[2];
-        if (free_.free(s_[4])) {
+        if (free_.contains(s_[4])) {
           take(s_[4]);
           flow = corners(visit);
           release(s_[4]);
@@ -131,13 +131,13 @@ class SymmetricSearch {
   // The candidates x of a chosen cell for which `sign` x + k is free. The free numbers are
   // symmetric (a number is free exactly when its complement is), so k - x is free exactly when
   // x + 65 - k is.
-  Mask moving_with(int k) const { return free_.free_at(1, k); }
-  Mask moving_against(int k) const { return free_.free_at(1, complement_sum - k); }
+  Mask moving_with(int k) const { return free_at(free_, 1, k); }
+  Mask moving_against(int k) const { return free_at(free_, 1, complement_sum - k); }
 
   // Places the forced number of S`cell`, runs `below` and removes it; nothing when not free.
   template <class Below>
   void forced(int cell, int v, Below&& below) {
-    if (!free_.free(v)) return;
+    if (!free_.contains(v)) return;
     s_[cell] = v;
     take(v);
     below();
@@ -146,7 +146,7 @@ class SymmetricSearch {
   // The same for a number whose cell is written later.
   template <class Below>
   void forced(int v, Below&& below) {
-    if (!free_.free(v)) return;
+    if (!free_.contains(v)) return;
     take(v);
     below();
     release(v);
@@ -341,15 +341,15 @@ class SymmetricSearch {
         // x + 65 - k is.
         const Mask left = free_.mask() & ~side.numbers;
         const int d28 = s9_s12 - side.s18_s19;
-        Mask s25s = left & shifted(left, complement_sum - k26) &
-                    either_way(left, side.ends - complement_sum) & shifted(left, d28);
+        Mask s25s = left & shifted_down(left, complement_sum - k26) &
+                    either_way(left, side.ends - complement_sum) & shifted_down(left, d28);
         if (s25s == 0) continue;
         // S29 of the other middle, from the same numbers: S30 = 130 - S21 - S24 - S29 (row 2),
         // S31 = k31 - S29 (column 2), S32 = S29 - d28 (row 3), where S21 + S24 = ends - (S17 +
         // S20) by pillar (2,1).
         const int k30 = magic_constant - ends + side.ends;
-        if ((left & shifted(left, complement_sum - k30) & shifted(left, complement_sum - k31) &
-             shifted(left, -d28)) == 0) {
+        if ((left & shifted_down(left, complement_sum - k30) &
+             shifted_down(left, complement_sum - k31) & shifted_down(left, -d28)) == 0) {
           continue;
         }
         s_[17] = side.s17;
@@ -361,7 +361,7 @@ class SymmetricSearch {
         s_[23] = side.s21 + side.s17 - side.s19;
         s_[24] = s_[18] + s_[22] - s_[20];
         const int k27 = magic_constant - side.ends;
-        free_.take_closed(side.numbers);
+        take_closed(free_, side.numbers);
         while (s25s != 0) {
           s_[25] = pop(s25s);
           take(s_[25]);
@@ -371,7 +371,7 @@ class SymmetricSearch {
           });
           release(s_[25]);
         }
-        free_.release_closed(side.numbers);
+        release_closed(free_, side.numbers);
       }
     }
   }
@@ -403,7 +403,7 @@ class SymmetricSearch {
     return static_cast<std::size_t>((x <= complement_sum / 2 ? x : complement_sum - x) - 1);
   }
 
-  // shifted() for a shift of less than 64 either way, without a branch on its direction, which
+  // shifted_down() for a shift of less than 64 either way, without a branch on its direction, which
   // changes from side to side.
   static Mask either_way(Mask mask, int by) {
     const int right = by > 0 ? by : 0;
@@ -421,7 +421,7 @@ class SymmetricSearch {
   int last_m11_;
   Part part_;
   std::array<int, 33> s_{};
-  FreeNumbers free_;
+  FreeNumbers free_ = all_free;
 
   // A side: the numbers it takes (with their complements) and its chosen cells.
   // S17 + S20 and S18 + S19 are kept for the middles' rules.

@@ -69,7 +69,8 @@ class Console {
 
   // Reads one decimal integer with the rules of scanf("%d"): white space and empty lines are
   // skipped; a text that is not a number is left unread and gives no value, as does the end of
-  // input. A number too large for the result is clamped to its largest or smallest value.
+  // input. A number whose magnitude is too large for the result reads as the largest magnitude,
+  // 2^63 - 1, with its sign.
   // Standard output is flushed first, so the user sees everything printed before the read.
   std::optional<std::int64_t> read_integer();
 

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/free_set.hpp"
 #include "frame/search/search.hpp"
 #include "sq5/square.hpp"
 #include "sq5/step_list.hpp"
@@ -198,82 +199,42 @@ constexpr Plan make_plan(const StepList& list) {
 
 }  // namespace plan
 
-// The free numbers twice over: as a set (bit v for the number v) and as its mirror image (bit
-// 63 - v), so that the numbers whose complement to a sum is free are one shift away.
-class FreeNumbers {
- public:
-  static constexpr FreeNumbers from(int smallest, int largest) {
-    FreeNumbers numbers;
-    for (int v = smallest; v <= largest; ++v) numbers = numbers.with(v);
-    return numbers;
+// The free numbers, bit v for the number v (only 2..25 are ever free), with their mirror image.
+using FreeNumbers = frame::FreeSet<0, 63>;
+
+// The sums of two distinct free numbers: bit s for the sum s, and the same as a mirror image
+// (bit 63 - s), from which the numbers v for which sum - v is such a sum are one shift away.
+struct PairSums {
+  std::uint64_t set;
+  std::uint64_t mirror;
+
+  // The numbers v for which v + offset is a pair's sum.
+  constexpr std::uint64_t moved(int offset) const { return frame::shifted_down(set, offset); }
+  // The numbers v for which sum - v is a pair's sum.
+  constexpr std::uint64_t completing(int sum) const {
+    return frame::shifted_down(mirror, 63 - sum);
   }
-
-  constexpr std::uint64_t set() const { return set_; }
-
-  // One bit test; any int may be asked about, and only 2..25 can be free.
-  constexpr bool has(int v) const { return static_cast<unsigned>(v) < 64 && ((set_ >> v) & 1U); }
-
-  constexpr FreeNumbers without(int v) const {
-    return {set_ & ~(std::uint64_t{1} << v), mirror_ & ~(std::uint64_t{1} << (63 - v))};
-  }
-
-  // The numbers v for which sum - v is free (any numbers, free or not, up to 63).
-  constexpr std::uint64_t completing(int sum) const { return mirrored_to(mirror_, sum); }
-
-  // The sums of two distinct free numbers: bit s for the sum s, and the same as a mirror image
-  // (bit 63 - s), from which the numbers v for which sum - v is such a sum are one shift away.
-  struct PairSums {
-    std::uint64_t set;
-    std::uint64_t mirror;
-
-    // The numbers v for which v + offset is a pair's sum.
-    constexpr std::uint64_t moved_down(int offset) const { return shifted_down(set, offset); }
-    // The numbers v for which sum - v is a pair's sum.
-    constexpr std::uint64_t completing(int sum) const { return mirrored_to(mirror, sum); }
-  };
-
-  // Only the halves asked for are made; the others are left empty.
-  template <bool set, bool mirror>
-  constexpr PairSums pair_sums() const {
-    PairSums sums{0, 0};
-    for (std::uint64_t rest = set_; rest != 0;) {
-      const int a = std::countr_zero(rest);
-      rest &= rest - 1;
-      if constexpr (set) sums.set |= rest << a;
-      if constexpr (mirror) sums.mirror |= (mirror_ & ((std::uint64_t{1} << (63 - a)) - 1)) >> a;
-    }
-    return sums;
-  }
-
-  // The numbers v for which v + offset is free.
-  constexpr std::uint64_t moved_down(int offset) const { return shifted_down(set_, offset); }
-
-  // Two distinct free numbers sum to `sum`.
-  constexpr bool has_pair(int sum) const {
-    const std::uint64_t halves = (sum & 1) == 0 ? std::uint64_t{1} << ((sum / 2) & 63) : 0;
-    return (set_ & completing(sum) & ~halves) != 0;
-  }
-
- private:
-  constexpr FreeNumbers() = default;
-  constexpr FreeNumbers(std::uint64_t set, std::uint64_t mirror) : set_(set), mirror_(mirror) {}
-  constexpr FreeNumbers with(int v) const {
-    return {set_ | std::uint64_t{1} << v, mirror_ | std::uint64_t{1} << (63 - v)};
-  }
-
-  // Bit n + offset of `bits` as bit n, shifting either way.
-  static constexpr std::uint64_t shifted_down(std::uint64_t bits, int offset) {
-    return offset >= 0 ? bits >> std::min(offset, 63) : bits << std::min(-offset, 63);
-  }
-
-  // From a mirror image (bit 63 - n for n), the numbers v for which sum - v is in it.
-  static constexpr std::uint64_t mirrored_to(std::uint64_t mirror, int sum) {
-    return shifted_down(mirror, 63 - sum);
-  }
-
-  std::uint64_t set_ = 0;
-  std::uint64_t mirror_ = 0;
 };
+
+// Only the halves asked for are made; the others are left empty.
+template <bool set, bool mirror>
+constexpr PairSums pair_sums(const FreeNumbers& free) {
+  PairSums sums{0, 0};
+  for (std::uint64_t rest = free.mask(); rest != 0;) {
+    const int a = std::countr_zero(rest);
+    rest &= rest - 1;
+    if constexpr (set) sums.set |= rest << a;
+    if constexpr (mirror)
+      sums.mirror |= (free.mirror() & ((std::uint64_t{1} << (63 - a)) - 1)) >> a;
+  }
+  return sums;
+}
+
+// Two distinct free numbers sum to `sum`.
+constexpr bool has_pair(const FreeNumbers& free, int sum) {
+  const std::uint64_t halves = (sum & 1) == 0 ? std::uint64_t{1} << ((sum / 2) & 63) : 0;
+  return (free.mask() & free.completing(sum) & ~halves) != 0;
+}
 
 // The numbers above v.
 constexpr std::uint64_t above(int v) {
@@ -297,7 +258,7 @@ requires(check(list) == ListError::none) class CellSearch {
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
 
   explicit CellSearch(int type_number = 1)
-      : first_free_(FreeNumbers::from(1, largest_number).without(type_number)) {
+      : first_free_(FreeNumbers::range(1, largest_number).without(type_number)) {
     square_.cells.fill(0);
     square_.cells[index_of(list.type_cell)] = static_cast<std::int8_t>(type_number);
     only_.fill(~std::uint64_t{0});
@@ -354,7 +315,7 @@ requires(check(list) == ListError::none) class CellSearch {
   template <int f>
   std::uint64_t filtered(const FreeNumbers& free) const {
     static constexpr plan::FreeStep step = plan_.free_steps[f];
-    std::uint64_t candidates = free.set();
+    std::uint64_t candidates = free.mask();
     [&]<std::size_t... k>(std::index_sequence<k...>) {
       ((candidates &= only_number(rest<step.filters[k]>())), ...);
     }
@@ -371,8 +332,7 @@ requires(check(list) == ListError::none) class CellSearch {
     // of all pairs at once, when some candidate is left to test.
     if constexpr (moving_pairs(step, 1) || moving_pairs(step, -1)) {
       if (candidates != 0) {
-        const FreeNumbers::PairSums sums =
-            free.pair_sums<moving_pairs(step, 1), moving_pairs(step, -1)>();
+        const PairSums sums = pair_sums<moving_pairs(step, 1), moving_pairs(step, -1)>(free);
         [&]<std::size_t... k>(std::index_sequence<k...>) {
           ((candidates &= pair_passing<step.actions[k]>(term[k], sums)), ...);
         }
@@ -396,9 +356,9 @@ requires(check(list) == ListError::none) class CellSearch {
   // The candidates v for which a line with two unknown cells and the rest coefficient v + term
   // has a pair of free numbers for them.
   template <plan::Action action>
-  static std::uint64_t pair_passing(int term, const FreeNumbers::PairSums& sums) {
+  static std::uint64_t pair_passing(int term, const PairSums& sums) {
     if constexpr (action.act == plan::Act::test_free_pair && action.coefficient == 1) {
-      return sums.moved_down(term);
+      return sums.moved(term);
     } else if constexpr (action.act == plan::Act::test_free_pair && action.coefficient == -1) {
       return sums.completing(term);
     } else {
@@ -427,9 +387,9 @@ requires(check(list) == ListError::none) class CellSearch {
     constexpr int a = action.coefficient;
     constexpr std::uint64_t all = ~std::uint64_t{0};
     if constexpr (action.act == plan::Act::derive || action.act == plan::Act::test_free) {
-      if constexpr (a == 1) return free.moved_down(term);
+      if constexpr (a == 1) return free.moved(term);
       if constexpr (a == -1) return free.completing(term);
-      if constexpr (a == 0) return free.has(term) ? all : 0;
+      if constexpr (a == 0) return free.contains(term) ? all : 0;
     } else if constexpr (action.act == plan::Act::test_sum) {
       if constexpr (a == -1) return only_number(term);
       if constexpr (a == 1) return only_number(-term);
@@ -442,16 +402,16 @@ requires(check(list) == ListError::none) class CellSearch {
   bool apply(FreeNumbers& free) {
     const int sum = rest<action>();
     if constexpr (action.act == plan::Act::derive) {
-      if (!free.has(sum)) return false;
+      if (!free.contains(sum)) return false;
       square_.cells[action.cell] = static_cast<std::int8_t>(sum);
       free = free.without(sum);
       return true;
     } else if constexpr (action.act == plan::Act::test_sum) {
       return sum == 0;
     } else if constexpr (action.act == plan::Act::test_free) {
-      return free.has(sum);
+      return free.contains(sum);
     } else {
-      return free.has_pair(sum);
+      return has_pair(free, sum);
     }
   }
 

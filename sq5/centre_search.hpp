@@ -16,37 +16,32 @@
 
 namespace sq5 {
 
-// With the centre in the type cell, the free numbers start from the smallest one not placed.
-constexpr Step free_from_1(Cell cell) {
-  return free_from_2(cell);
-}
-
 // The list below the centre: the four corners, the two diagonals, then as the F-type list.
 inline constexpr StepList all_by_centre{
     .type_cell = {3, 3},
     .untested_line = column(5),
     .steps = {{
-        /*  1 */ free_from_1({1, 1}),
+        /*  1 */ free_ascending({1, 1}),
         /*  2 */ free_above({5, 5}, {1, 1}),
         /*  3 */ free_above({1, 5}, {1, 1}),
         /*  4 */ free_above({5, 1}, {1, 5}),
-        /*  5 */ free_from_1({2, 2}),
+        /*  5 */ free_ascending({2, 2}),
         /*  6 */ forced({4, 4}, main_diagonal),
-        /*  7 */ free_from_1({2, 4}),
+        /*  7 */ free_ascending({2, 4}),
         /*  8 */ forced({4, 2}, anti_diagonal),
-        /*  9 */ free_from_1({1, 2}),
-        /* 10 */ free_from_1({1, 3}),
+        /*  9 */ free_ascending({1, 2}),
+        /* 10 */ free_ascending({1, 3}),
         /* 11 */ forced({1, 4}, row(1)),
-        /* 12 */ free_from_1({5, 2}),
+        /* 12 */ free_ascending({5, 2}),
         /* 13 */ forced({3, 2}, column(2)),
-        /* 14 */ free_from_1({5, 3}),
+        /* 14 */ free_ascending({5, 3}),
         /* 15 */ forced({5, 4}, row(5)),
         /* 16 */ forced({3, 4}, column(4)),
-        /* 17 */ free_from_1({2, 3}),
+        /* 17 */ free_ascending({2, 3}),
         /* 18 */ forced({4, 3}, column(3)),
-        /* 19 */ free_from_1({2, 1}),
+        /* 19 */ free_ascending({2, 1}),
         /* 20 */ forced({2, 5}, row(2)),
-        /* 21 */ free_from_1({3, 1}),
+        /* 21 */ free_ascending({3, 1}),
         /* 22 */ forced({3, 5}, row(3)),
         /* 23 */ forced({4, 1}, column(1)),
         /* 24 */ test_only({4, 5}, row(4)),

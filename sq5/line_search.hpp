@@ -18,11 +18,6 @@ namespace sq5 {
 
 using frame::search::Flow;
 
-// Cell (r, c), 1-based, as an index into the board, row by row.
-constexpr int cell_at(int r, int c) {
-  return (r - 1) * 5 + (c - 1);
-}
-
 // The 25 cells and one flag per number 1..25, set while the number is placed. No margins: a
 // forced value is tested for the range 2..25 explicitly.
 class LineBoard {

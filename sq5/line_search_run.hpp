@@ -33,11 +33,6 @@ struct LineSearchTexts {
   frame::Text closing_prompt;
 };
 
-inline constexpr std::int64_t squares_per_block = 10'000;
-
-// No last square: the search runs to its end.
-inline constexpr std::int64_t until_the_end = frame::search::to_the_end;
-
 template <const LineSearchTexts& texts>
 void print_element_table(frame::Console& console, std::span<const Element> elements, int with_one) {
   console.print_text(texts.table_heading);
@@ -55,7 +50,8 @@ void print_element_table(frame::Console& console, std::span<const Element> eleme
 template <const LineSearchTexts& texts>
 void print_progress_block(frame::Console& console, std::int64_t running_number,
                           const Square& square) {
-  console.print(texts.progress_heading, static_cast<int>(running_number / squares_per_block));
+  console.print(texts.progress_heading,
+                static_cast<int>(running_number / frame::search::progress_period));
   for (int r = 1; r <= 5; ++r) {
     console.print(texts.progress_row, square.at(r, 1), square.at(r, 2), square.at(r, 3),
                   square.at(r, 4), square.at(r, 5));
@@ -68,14 +64,14 @@ void print_progress_block(frame::Console& console, std::int64_t running_number,
 // a run, for tests.
 template <class Search, const LineSearchTexts& texts>
 void run_line_search(frame::Console& console, std::span<const Element> elements, int with_one,
-                     std::int64_t last_square = until_the_end) {
+                     std::int64_t last_square = frame::search::to_the_end) {
   console.start_clock();
   print_element_table<texts>(console, elements, with_one);
-  auto sink =
-      frame::search::counting_sink<Square>(console, squares_per_block, print_progress_block<texts>);
+  auto sink = frame::search::counting_sink<Square>(console, frame::search::progress_period,
+                                                   print_progress_block<texts>);
   frame::search::run_until(Search(), sink, &console, last_square);
-  const auto ss = static_cast<int>(sink.count() / squares_per_block);
-  const auto s = static_cast<int>(sink.count() % squares_per_block);
+  const auto ss = static_cast<int>(sink.count() / frame::search::progress_period);
+  const auto s = static_cast<int>(sink.count() % frame::search::progress_period);
   console.print_text(texts.before_total);
   console.print(texts.total_line, ss, s);
   console.print_text(texts.after_total);

@@ -135,10 +135,10 @@ inline bool derive_pan_rows(std::array<int, 25>& x, std::uint32_t used) {
   const auto put = [&](int r, int c, int v) {
     if (v < 2 || v > 25 || (used & bit(v)) != 0) return false;
     used |= bit(v);
-    x[static_cast<std::size_t>(cell_at(r, c))] = v;
+    x[static_cast<std::size_t>(index_of({r, c}))] = v;
     return true;
   };
-  const auto v = [&](int r, int c) { return x[static_cast<std::size_t>(cell_at(r, c))]; };
+  const auto v = [&](int r, int c) { return x[static_cast<std::size_t>(index_of({r, c}))]; };
   return put(3, 1, v(2, 3) + v(2, 4) - v(1, 1)) && put(3, 2, v(2, 4) + v(2, 5) - v(1, 2)) &&
          put(3, 4, v(2, 1) + v(2, 2) - v(1, 4)) && put(3, 5, v(2, 2) + v(2, 3) - v(1, 5)) &&
          put(5, 1, v(1, 3) + v(1, 4) - v(2, 1)) && put(5, 2, v(1, 4) + v(1, 5) - v(2, 2)) &&
@@ -177,7 +177,7 @@ void pan_line_search(Report&& report) {
     }
   }
   std::array<int, 25> x{};
-  x[static_cast<std::size_t>(cell_at(3, 3))] = 1;
+  x[static_cast<std::size_t>(index_of({3, 3}))] = 1;
   std::vector<int> wanted;
   for (const Element& first : table) {
     // The sums 1 + (1, 3) that the arrangements of row 1 ask of the ends of row 2.

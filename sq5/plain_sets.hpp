@@ -114,7 +114,7 @@ void plain_diagonals(int z, const ElementList& across, const std::array<Mask, 5>
 // members of a list in table order that come one after the other: R2 any, R3 after R2, R4 after
 // R3, each disjoint from those before, R5 the rest and after R4.
 template <class Visit, class Cut = AnyElement>
-void plain_squares(const ElementTable& table, int z, int middle_row, Visit&& visit,
+void plain_squares(const ZeroBasedTable& table, int z, int middle_row, Visit&& visit,
                    const Cut& cut = {}) {
   const Mask m = bit_of(z);
   const Mask r1 = table.entries[static_cast<std::size_t>(middle_row)].mask;

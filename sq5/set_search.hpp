@@ -55,15 +55,18 @@ struct Element {
 
 inline constexpr int most_elements = 1400;
 
-struct ElementTable {
+// The element table of the set method in its own numbering: the numbers 0..24 (each number of
+// the square less 1, so that five of them sum to 60) and their sets as masks, indexed from 0;
+// the line searches' `sq5::ElementTable` holds the numbers 1..25 and counts its entries from 1.
+struct ZeroBasedTable {
   std::array<Element, most_elements> entries;
   int size;
 };
 
 // Every set of five numbers summing to 60, in lexicographic order of the ascending members, so
 // that the masks decrease strictly with the index.
-inline ElementTable make_element_table() {
-  ElementTable table{};
+inline ZeroBasedTable make_zero_based_table() {
+  ZeroBasedTable table{};
   for (int a = 0; a <= 10; ++a) {
     for (int b = a + 1; b <= 13; ++b) {
       for (int c = b + 1; c <= 18; ++c) {
@@ -132,7 +135,7 @@ class SetSearch {
   static constexpr frame::search::Counted<Found> counted = counts_by_centre;
 
   explicit SetSearch(int first = 0, int last = last_centre) : first_(first), last_(last) {
-    const ElementTable table = make_element_table();
+    const ZeroBasedTable table = make_zero_based_table();
     for (int k = 0; k < table.size; ++k) line_masks_.push_back(table.entries[k].mask);
   }
 

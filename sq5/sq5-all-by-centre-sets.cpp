@@ -40,7 +40,7 @@ constexpr Texts texts{
     .closing_prompt = "\n Please  input  any  number  and  push  Enter key  \n",
 };
 
-inline constexpr std::int64_t progress_period = 10'000;
+using frame::search::progress_period;
 
 // Takes the counts of the work items in the serial order: the running count of the centre, a
 // line each time it reaches a multiple of 10,000, and the centre's line when its last item is
@@ -88,7 +88,7 @@ template <class Search>
 void run_search(frame::Console& console, const Search& search) {
   console.start_clock();
   // 1. The element table, listed zero-based.
-  const sq5::sets::ElementTable table = sq5::sets::make_element_table();
+  const sq5::sets::ZeroBasedTable table = sq5::sets::make_zero_based_table();
   for (int k = 0; k < table.size; ++k) {
     const std::array<int, 5>& v = table.entries[k].numbers;
     console.print(texts.element_line, k + 1, v[0], v[1], v[2], v[3], v[4]);

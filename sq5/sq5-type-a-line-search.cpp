@@ -40,7 +40,7 @@ void run_to(frame::Console& console, std::int64_t last_square) {
 }  // namespace
 
 void run(frame::Console& console) {
-  run_to(console, sq5::until_the_end);
+  run_to(console, frame::search::to_the_end);
 }
 
 // The run as if the search ended at square `last_square`.

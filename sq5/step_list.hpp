@@ -1,7 +1,7 @@
 // The step lists of the 5 x 5 cell-by-cell searches: the number 1 stands in the type cell for the
 // whole run, and 24 steps fill the other cells, one cell each, in the order of the list. A free
-// step tries the free numbers in ascending order, from 2 or from the number of another cell plus
-// 1; a forced step takes 65 less the other four cells of its line; the last step (or the last
+// step tries the free numbers in ascending order, all of them or those above the number of another
+// cell; a forced step takes 65 less the other four cells of its line; the last step (or the last
 // two) completes the square. A list is data, written so that it reads like its table, and
 // `check` finds the mistakes a typed list can hold.
 #pragma once
@@ -78,7 +78,7 @@ constexpr bool contains(Line line, Cell cell) {
 }
 
 enum class Kind {
-  free,       // the free numbers from 2 (or above the start cell's number) in ascending order
+  free,       // the free numbers (or those above the start cell's number) in ascending order
   forced,     // 65 less the other four cells of the line, if that number is free
   test_only,  // forced, and the square is complete when the number is free
   untested,   // forced and not tested: the one number left, once every other cell is distinct
@@ -88,10 +88,10 @@ struct Step {
   Cell cell;
   Kind kind;
   Line line;         // the forcing line of a forced step
-  Cell start_after;  // a free step's candidates start above this cell's number; no_cell: from 2
+  Cell start_after;  // a free step's candidates start above this cell's number; no_cell: all
 };
 
-constexpr Step free_from_2(Cell cell) {
+constexpr Step free_ascending(Cell cell) {
   return {cell, Kind::free, {-1}, no_cell};
 }
 constexpr Step free_above(Cell cell, Cell start_after) {

@@ -156,25 +156,28 @@ struct RowCells {
 
 // The cells of rows 1, 2 and 4 as steps 8 to 10 take them: the exchanged cell, then its
 // partners.
-inline constexpr std::array<int, 4> row_1_cells{cell_at(1, 5), cell_at(1, 2), cell_at(1, 3),
-                                                cell_at(1, 4)};
-inline constexpr std::array<int, 4> row_2_cells{cell_at(2, 4), cell_at(2, 2), cell_at(2, 3),
-                                                cell_at(2, 5)};
-inline constexpr std::array<int, 4> row_4_cells{cell_at(4, 2), cell_at(4, 3), cell_at(4, 4),
-                                                cell_at(4, 5)};
+inline constexpr std::array<int, 4> row_1_cells{index_of({1, 5}), index_of({1, 2}),
+                                                index_of({1, 3}), index_of({1, 4})};
+inline constexpr std::array<int, 4> row_2_cells{index_of({2, 4}), index_of({2, 2}),
+                                                index_of({2, 3}), index_of({2, 5})};
+inline constexpr std::array<int, 4> row_4_cells{index_of({4, 2}), index_of({4, 3}),
+                                                index_of({4, 4}), index_of({4, 5})};
 
 // The square of the A or B search: column 1 and (1, 1) from the board, the rest from the cells
 // and numbers of steps 8 to 17.
 inline Square square_of(LineBoard& board, const RowCells& cells, const std::array<int, 2>& r1c,
                         int v32, int v34, int v52, int v54) {
   const std::array<std::pair<int, int>, 20> placed{{
-      {cell_at(1, 5), cells.v15},    {cell_at(1, 3), cells.r1b[0]}, {cell_at(1, 2), r1c[0]},
-      {cell_at(1, 4), r1c[1]},       {cell_at(2, 4), cells.v24},    {cell_at(2, 2), cells.r2b[0]},
-      {cell_at(2, 3), cells.r2c[0]}, {cell_at(2, 5), cells.r2c[1]}, {cell_at(3, 2), v32},
-      {cell_at(3, 3), cells.centre}, {cell_at(3, 4), v34},          {cell_at(3, 5), cells.v35},
-      {cell_at(4, 2), cells.r4[0]},  {cell_at(4, 4), cells.r4b[0]}, {cell_at(4, 3), cells.r4c[0]},
-      {cell_at(4, 5), cells.r4c[1]}, {cell_at(5, 2), v52},          {cell_at(5, 3), cells.v53},
-      {cell_at(5, 4), v54},          {cell_at(5, 5), cells.v55},
+      {index_of({1, 5}), cells.v15},    {index_of({1, 3}), cells.r1b[0]},
+      {index_of({1, 2}), r1c[0]},       {index_of({1, 4}), r1c[1]},
+      {index_of({2, 4}), cells.v24},    {index_of({2, 2}), cells.r2b[0]},
+      {index_of({2, 3}), cells.r2c[0]}, {index_of({2, 5}), cells.r2c[1]},
+      {index_of({3, 2}), v32},          {index_of({3, 3}), cells.centre},
+      {index_of({3, 4}), v34},          {index_of({3, 5}), cells.v35},
+      {index_of({4, 2}), cells.r4[0]},  {index_of({4, 4}), cells.r4b[0]},
+      {index_of({4, 3}), cells.r4c[0]}, {index_of({4, 5}), cells.r4c[1]},
+      {index_of({5, 2}), v52},          {index_of({5, 3}), cells.v53},
+      {index_of({5, 4}), v54},          {index_of({5, 5}), cells.v55},
   }};
   for (const auto& [at, v] : placed) board[at] = v;
   return board.square();
@@ -200,7 +203,7 @@ class TypeALineSearch {
 
   template <class Sink>
   Flow run(const Item& item, Sink& sink) {
-    board_.reset_with_one_at(cell_at(1, 1));
+    board_.reset_with_one_at(index_of({1, 1}));
     // 1. Column set: the other four members into (2, 1)..(5, 1).
     return with_element(board_, (*table_)[item[0]], 1, column_1, [&] {
       // 2. Row-1 set, none of its four members used: (1, 2)..(1, 5).
@@ -209,16 +212,20 @@ class TypeALineSearch {
   }
 
  private:
-  static constexpr FourCells column_1{cell_at(2, 1), cell_at(3, 1), cell_at(4, 1), cell_at(5, 1)};
-  static constexpr FourCells row_1{cell_at(1, 2), cell_at(1, 3), cell_at(1, 4), cell_at(1, 5)};
-  static constexpr FourCells row_2{cell_at(2, 2), cell_at(2, 3), cell_at(2, 4), cell_at(2, 5)};
-  static constexpr FourCells row_4{cell_at(4, 2), cell_at(4, 3), cell_at(4, 4), cell_at(4, 5)};
+  static constexpr FourCells column_1{index_of({2, 1}), index_of({3, 1}), index_of({4, 1}),
+                                      index_of({5, 1})};
+  static constexpr FourCells row_1{index_of({1, 2}), index_of({1, 3}), index_of({1, 4}),
+                                   index_of({1, 5})};
+  static constexpr FourCells row_2{index_of({2, 2}), index_of({2, 3}), index_of({2, 4}),
+                                   index_of({2, 5})};
+  static constexpr FourCells row_4{index_of({4, 2}), index_of({4, 3}), index_of({4, 4}),
+                                   index_of({4, 5})};
 
   using Mask = RowSplits::Mask;
   using Cells = RowCells;
 
   LineBoard& b() { return board_; }
-  int at(int r, int c) const { return board_[cell_at(r, c)]; }
+  int at(int r, int c) const { return board_[index_of({r, c})]; }
 
   // A set without 1 through the number at (r, 1), the only member used, into `cells`.
   template <class Next>
@@ -235,8 +242,8 @@ class TypeALineSearch {
   template <class Sink>
   Flow level_3(Sink& sink) {
     // 3. Exchange loop on (2, 1), partners (3, 1), (4, 1), (5, 1).
-    return keep_exchanges(b(), cell_at(2, 1),
-                          std::array{cell_at(3, 1), cell_at(4, 1), cell_at(5, 1)}, [&] {
+    return keep_exchanges(b(), index_of({2, 1}),
+                          std::array{index_of({3, 1}), index_of({4, 1}), index_of({5, 1})}, [&] {
                             // 4. Row-2 set through the number at (2, 1).
                             return each_row_set_through(2, row_2, [&] { return level_5(sink); });
                           });
@@ -247,17 +254,18 @@ class TypeALineSearch {
     // A run that must stop leaves the item here, before each row-2 set's subtree.
     if (frame::search::stop_requested(sink)) return Flow::stop;
     // 5. Exchange loop on (4, 1), partners (3, 1), (5, 1).
-    return keep_exchanges(b(), cell_at(4, 1), std::array{cell_at(3, 1), cell_at(5, 1)}, [&] {
-      // 6. Row-4 set through the number at (4, 1).
-      return each_row_set_through(4, row_4, [&] { return level_7(sink); });
-    });
+    return keep_exchanges(b(), index_of({4, 1}), std::array{index_of({3, 1}), index_of({5, 1})},
+                          [&] {
+                            // 6. Row-4 set through the number at (4, 1).
+                            return each_row_set_through(4, row_4, [&] { return level_7(sink); });
+                          });
   }
 
   template <class Sink>
   Flow level_7(Sink& sink) {
     // 7. Exchange loop on (3, 1), partner (5, 1); column 1 is settled, and with it the splits of
     // the numbers left between rows 3 and 5.
-    return keep_exchanges(b(), cell_at(3, 1), std::array{cell_at(5, 1)}, [&] {
+    return keep_exchanges(b(), index_of({3, 1}), std::array{index_of({5, 1})}, [&] {
       splits_ = RowSplits(board_.unused(), 65 - at(3, 1));
       if (splits_.all() == 0) return Flow::go_on;
       return rows_3_and_5(sink);
@@ -432,7 +440,7 @@ class TypeBLineSearch {
 
   template <class Sink>
   Flow run(const Item& item, Sink& sink) {
-    board_.reset_with_one_at(cell_at(2, 1));
+    board_.reset_with_one_at(index_of({2, 1}));
     // 1. Column set: the other four members into (1, 1), (3, 1), (4, 1), (5, 1).
     return with_element(board_, (*table_)[item[0]], 1, column_1, [&] {
       // 2. Row-2 set, none of its four members used: (2, 2)..(2, 5).
@@ -441,16 +449,20 @@ class TypeBLineSearch {
   }
 
  private:
-  static constexpr FourCells column_1{cell_at(1, 1), cell_at(3, 1), cell_at(4, 1), cell_at(5, 1)};
-  static constexpr FourCells row_1{cell_at(1, 2), cell_at(1, 3), cell_at(1, 4), cell_at(1, 5)};
-  static constexpr FourCells row_2{cell_at(2, 2), cell_at(2, 3), cell_at(2, 4), cell_at(2, 5)};
-  static constexpr FourCells row_4{cell_at(4, 2), cell_at(4, 3), cell_at(4, 4), cell_at(4, 5)};
+  static constexpr FourCells column_1{index_of({1, 1}), index_of({3, 1}), index_of({4, 1}),
+                                      index_of({5, 1})};
+  static constexpr FourCells row_1{index_of({1, 2}), index_of({1, 3}), index_of({1, 4}),
+                                   index_of({1, 5})};
+  static constexpr FourCells row_2{index_of({2, 2}), index_of({2, 3}), index_of({2, 4}),
+                                   index_of({2, 5})};
+  static constexpr FourCells row_4{index_of({4, 2}), index_of({4, 3}), index_of({4, 4}),
+                                   index_of({4, 5})};
 
   using Mask = RowSplits::Mask;
   using Cells = RowCells;
 
   LineBoard& b() { return board_; }
-  int at(int r, int c) const { return board_[cell_at(r, c)]; }
+  int at(int r, int c) const { return board_[index_of({r, c})]; }
 
   template <class Next>
   Flow each_row_set_through(int r, const FourCells& cells, Next&& next) {
@@ -466,8 +478,8 @@ class TypeBLineSearch {
   template <class Sink>
   Flow level_3(Sink& sink) {
     // 3. Exchange loop on (1, 1), partners (3, 1), (4, 1), (5, 1).
-    return keep_exchanges(b(), cell_at(1, 1),
-                          std::array{cell_at(3, 1), cell_at(4, 1), cell_at(5, 1)}, [&] {
+    return keep_exchanges(b(), index_of({1, 1}),
+                          std::array{index_of({3, 1}), index_of({4, 1}), index_of({5, 1})}, [&] {
                             // 4. Row-1 set through the number at (1, 1).
                             return each_row_set_through(1, row_1, [&] { return level_5(sink); });
                           });
@@ -478,17 +490,18 @@ class TypeBLineSearch {
     // A run that must stop leaves the item here, before each row-1 set's subtree.
     if (frame::search::stop_requested(sink)) return Flow::stop;
     // 5. Exchange loop on (4, 1), partners (3, 1), (5, 1).
-    return keep_exchanges(b(), cell_at(4, 1), std::array{cell_at(3, 1), cell_at(5, 1)}, [&] {
-      // 6. Row-4 set through the number at (4, 1).
-      return each_row_set_through(4, row_4, [&] { return level_7(sink); });
-    });
+    return keep_exchanges(b(), index_of({4, 1}), std::array{index_of({3, 1}), index_of({5, 1})},
+                          [&] {
+                            // 6. Row-4 set through the number at (4, 1).
+                            return each_row_set_through(4, row_4, [&] { return level_7(sink); });
+                          });
   }
 
   template <class Sink>
   Flow level_7(Sink& sink) {
     // 7. Exchange loop on (3, 1), partner (5, 1); column 1 is settled, and with it the splits of
     // the numbers left between rows 3 and 5.
-    return keep_exchanges(b(), cell_at(3, 1), std::array{cell_at(5, 1)}, [&] {
+    return keep_exchanges(b(), index_of({3, 1}), std::array{index_of({5, 1})}, [&] {
       splits_ = RowSplits(board_.unused(), 65 - at(3, 1));
       if (splits_.all() == 0) return Flow::go_on;
       return rows_3_and_5(sink);
@@ -689,7 +702,7 @@ class TypeFLineSearch {
 
   template <class Sink>
   Flow run(const Item& item, Sink& sink) {
-    board_.reset_with_one_at(cell_at(3, 3));
+    board_.reset_with_one_at(index_of({3, 3}));
     // 1. Row-3 set: (3, 1), (3, 2), (3, 4), (3, 5).
     return with_element(board_, element(item[0]), 1, row_3, [&] {
       // 2. Column-3 set, disjoint from what is placed: (1, 3), (2, 3), (4, 3), (5, 3).
@@ -698,16 +711,18 @@ class TypeFLineSearch {
   }
 
  private:
-  static constexpr FourCells row_3{cell_at(3, 1), cell_at(3, 2), cell_at(3, 4), cell_at(3, 5)};
-  static constexpr FourCells column_3{cell_at(1, 3), cell_at(2, 3), cell_at(4, 3), cell_at(5, 3)};
-  static constexpr FourCells main_diagonal{cell_at(1, 1), cell_at(2, 2), cell_at(4, 4),
-                                           cell_at(5, 5)};
-  static constexpr FourCells anti_diagonal{cell_at(1, 5), cell_at(2, 4), cell_at(4, 2),
-                                           cell_at(5, 1)};
+  static constexpr FourCells row_3{index_of({3, 1}), index_of({3, 2}), index_of({3, 4}),
+                                   index_of({3, 5})};
+  static constexpr FourCells column_3{index_of({1, 3}), index_of({2, 3}), index_of({4, 3}),
+                                      index_of({5, 3})};
+  static constexpr FourCells main_diagonal{index_of({1, 1}), index_of({2, 2}), index_of({4, 4}),
+                                           index_of({5, 5})};
+  static constexpr FourCells anti_diagonal{index_of({1, 5}), index_of({2, 4}), index_of({4, 2}),
+                                           index_of({5, 1})};
 
   const Element& element(int k) const { return (*table_)[static_cast<std::size_t>(k - 1)]; }
   LineBoard& b() { return board_; }
-  int at(int r, int c) const { return board_[cell_at(r, c)]; }
+  int at(int r, int c) const { return board_[index_of({r, c})]; }
 
   // Every set of the table that shares only the 1 with what is placed, in table order.
   template <class Next>
@@ -739,13 +754,15 @@ class TypeFLineSearch {
       return each_disjoint_set(anti_diagonal, [&] {
         if (frame::search::stop_requested(sink)) return Flow::stop;
         // 5. (1, 2) free, marked used.
-        return with_each_free(b(), cell_at(1, 2), [&] {
+        return with_each_free(b(), index_of({1, 2}), [&] {
           // 6. Exchange loop on (1, 1), partners (2, 2), (4, 4), (5, 5).
           return keep_exchanges(
-              b(), cell_at(1, 1), std::array{cell_at(2, 2), cell_at(4, 4), cell_at(5, 5)}, [&] {
+              b(), index_of({1, 1}),
+              std::array{index_of({2, 2}), index_of({4, 4}), index_of({5, 5})}, [&] {
                 // 7. Exchange loop on (1, 3), partners (2, 3), (4, 3); the
                 // largest of column 3's set stays at (5, 3).
-                return keep_exchanges(b(), cell_at(1, 3), std::array{cell_at(2, 3), cell_at(4, 3)},
+                return keep_exchanges(b(), index_of({1, 3}),
+                                      std::array{index_of({2, 3}), index_of({4, 3})},
                                       [&] { return level_8(sink); });
               });
         });
@@ -757,27 +774,29 @@ class TypeFLineSearch {
   Flow level_8(Sink& sink) {
     // 8. Exchange loop on (1, 5), partners (2, 4), (4, 2), (5, 1); (1, 4) forced by row 1.
     return keep_exchanges(
-        b(), cell_at(1, 5), std::array{cell_at(2, 4), cell_at(4, 2), cell_at(5, 1)}, [&] {
+        b(), index_of({1, 5}), std::array{index_of({2, 4}), index_of({4, 2}), index_of({5, 1})},
+        [&] {
           const int v14 = 65 - at(1, 1) - at(1, 2) - at(1, 3) - at(1, 5);
-          return with_forced(b(), cell_at(1, 4), v14, [&] {
+          return with_forced(b(), index_of({1, 4}), v14, [&] {
             // Column 1 needs (2, 1) + (3, 1) + (4, 1) + (5, 1) = 65 - (1, 1): (3, 1) one of
             // the three smaller numbers of row 3, (5, 1) one of the anti-diagonal's three
             // left, (2, 1) and (4, 1) numbers not placed. The candidates of step 9 and the
             // passes of step 10 that leave no such sum are skipped.
             const std::uint32_t row_3_left =
-                numbers_in({cell_at(3, 1), cell_at(3, 2), cell_at(3, 4)});
-            const std::uint32_t anti = numbers_in({cell_at(5, 1), cell_at(4, 2), cell_at(2, 4)});
+                numbers_in({index_of({3, 1}), index_of({3, 2}), index_of({3, 4})});
+            const std::uint32_t anti =
+                numbers_in({index_of({5, 1}), index_of({4, 2}), index_of({2, 4})});
             const std::uint64_t with_31_51 =
                 sums_with(sums_with(board_.unused(), row_3_left), anti);
             const int column_1 = 65 - at(1, 1);
             // 9. (2, 1) free, marked used.
-            return with_each_free(b(), cell_at(2, 1), [&] {
+            return with_each_free(b(), index_of({2, 1}), [&] {
               if (!holds_sum(with_31_51, column_1 - at(2, 1))) return Flow::go_on;
               const std::uint64_t with_51 = sums_with(board_.unused(), anti);
               // 10. Exchange loop on (3, 1), partners (3, 2), (3, 4); the largest of row 3's
               // set stays at (3, 5).
-              return keep_exchanges(b(), cell_at(3, 1), std::array{cell_at(3, 2), cell_at(3, 4)},
-                                    [&] {
+              return keep_exchanges(b(), index_of({3, 1}),
+                                    std::array{index_of({3, 2}), index_of({3, 4})}, [&] {
                                       if (!holds_sum(with_51, column_1 - at(2, 1) - at(3, 1))) {
                                         return Flow::go_on;
                                       }
@@ -793,12 +812,12 @@ class TypeFLineSearch {
     // 11. Exchange loop on (5, 1), partners (4, 2), (2, 4); (4, 1) forced by column 1.
     const int column_1 = 65 - at(1, 1) - at(2, 1) - at(3, 1);
     return keep_exchanges_bringing(
-        b(), cell_at(5, 1), std::array{cell_at(4, 2), cell_at(2, 4)},
-        reaching(numbers_in({cell_at(5, 1), cell_at(4, 2), cell_at(2, 4)}), board_.unused(),
-                 column_1),
+        b(), index_of({5, 1}), std::array{index_of({4, 2}), index_of({2, 4})},
+        reaching(numbers_in({index_of({5, 1}), index_of({4, 2}), index_of({2, 4})}),
+                 board_.unused(), column_1),
         [&] {
           const int v41 = column_1 - at(5, 1);
-          return with_forced(b(), cell_at(4, 1), v41, [&] {
+          return with_forced(b(), index_of({4, 1}), v41, [&] {
             // The four numbers left go to (5, 2), (5, 4), (2, 5) and (4, 5), one forced by each of
             // columns 2 and 4 and rows 2 and 4, whose other cells still to be arranged take one
             // number each of the diagonal's three left, the anti-diagonal's two left and those of
@@ -806,12 +825,12 @@ class TypeFLineSearch {
             // ends the branch.
             const Ends ends(board_.unused());
             const std::uint32_t diagonal =
-                numbers_in({cell_at(2, 2), cell_at(4, 4), cell_at(5, 5)});
-            const std::uint32_t anti = numbers_in({cell_at(4, 2), cell_at(2, 4)});
+                numbers_in({index_of({2, 2}), index_of({4, 4}), index_of({5, 5})});
+            const std::uint32_t anti = numbers_in({index_of({4, 2}), index_of({2, 4})});
             const std::uint32_t row_3_left =
-                numbers_in({cell_at(3, 2), cell_at(3, 4), cell_at(3, 5)});
+                numbers_in({index_of({3, 2}), index_of({3, 4}), index_of({3, 5})});
             const std::uint32_t column_3_left =
-                numbers_in({cell_at(2, 3), cell_at(4, 3), cell_at(5, 3)});
+                numbers_in({index_of({2, 3}), index_of({4, 3}), index_of({5, 3})});
             const std::uint64_t with_row_3 = sums_with(anti, row_3_left);
             const std::uint64_t with_column_3 = sums_with(anti, column_3_left);
             const int column_2 = 65 - at(1, 2);
@@ -826,8 +845,8 @@ class TypeFLineSearch {
             }
             // 12. Exchange loop on (2, 2), partners (4, 4), (5, 5); the passes that leave one of
             // the four lines no number are skipped.
-            return keep_exchanges(b(), cell_at(2, 2), std::array{cell_at(4, 4), cell_at(5, 5)},
-                                  [&] {
+            return keep_exchanges(b(), index_of({2, 2}),
+                                  std::array{index_of({4, 4}), index_of({5, 5})}, [&] {
                                     const int d = at(2, 2);
                                     const std::uint32_t others = diagonal & ~bit(d);
                                     if (!ends.reach(with_row_3, column_2 - d) ||
@@ -846,20 +865,20 @@ class TypeFLineSearch {
   Flow level_13(Sink& sink) {
     // 13. Exchange loop on (3, 2), partners (3, 4), (3, 5), while (3, 1) <= (3, 5).
     return keep_exchanges_while(
-        b(), cell_at(3, 2), std::array{cell_at(3, 4), cell_at(3, 5)},
+        b(), index_of({3, 2}), std::array{index_of({3, 4}), index_of({3, 5})},
         [&] { return row_3_ascends(); },
         [&] {
           // 14. Exchange loop on (4, 2), partner (2, 4); (5, 2) forced by column 2.
-          return keep_exchanges(b(), cell_at(4, 2), std::array{cell_at(2, 4)}, [&] {
+          return keep_exchanges(b(), index_of({4, 2}), std::array{index_of({2, 4})}, [&] {
             const int v52 = 65 - at(1, 2) - at(2, 2) - at(3, 2) - at(4, 2);
-            return with_forced(b(), cell_at(5, 2), v52, [&] {
+            return with_forced(b(), index_of({5, 2}), v52, [&] {
               // With both diagonals' cells of rows 2 and 4 settled but for the order of (4, 4)
               // and (5, 5), rows 2 and 4 and column 4 must each still reach a number left.
               const Ends ends(board_.unused());
               const std::uint32_t column_3_left =
-                  numbers_in({cell_at(2, 3), cell_at(4, 3), cell_at(5, 3)});
-              const std::uint32_t corners = numbers_in({cell_at(4, 4), cell_at(5, 5)});
-              const std::uint32_t row_3_left = numbers_in({cell_at(3, 4), cell_at(3, 5)});
+                  numbers_in({index_of({2, 3}), index_of({4, 3}), index_of({5, 3})});
+              const std::uint32_t corners = numbers_in({index_of({4, 4}), index_of({5, 5})});
+              const std::uint32_t row_3_left = numbers_in({index_of({3, 4}), index_of({3, 5})});
               if (!ends.reach(column_3_left, 65 - at(2, 1) - at(2, 2) - at(2, 4)) ||
                   !ends.reach(sums_with(column_3_left, corners), 65 - at(4, 1) - at(4, 2)) ||
                   !ends.reach(sums_with(row_3_left, corners), 65 - at(1, 4) - at(2, 4))) {
@@ -867,8 +886,8 @@ class TypeFLineSearch {
               }
               // 15. Exchange loop on (3, 4), partner (3, 5), while (3, 1) <= (3, 5).
               return keep_exchanges_while(
-                  b(), cell_at(3, 4), std::array{cell_at(3, 5)}, [&] { return row_3_ascends(); },
-                  [&] { return level_16(sink); });
+                  b(), index_of({3, 4}), std::array{index_of({3, 5})},
+                  [&] { return row_3_ascends(); }, [&] { return level_16(sink); });
             });
           });
         });
@@ -877,17 +896,17 @@ class TypeFLineSearch {
   template <class Sink>
   Flow level_16(Sink& sink) {
     // 16. Exchange loop on (4, 4), partner (5, 5); (5, 4) forced by column 4.
-    return keep_exchanges(b(), cell_at(4, 4), std::array{cell_at(5, 5)}, [&] {
+    return keep_exchanges(b(), index_of({4, 4}), std::array{index_of({5, 5})}, [&] {
       const int v54 = 65 - at(1, 4) - at(2, 4) - at(3, 4) - at(4, 4);
-      return with_forced(b(), cell_at(5, 4), v54, [&] {
+      return with_forced(b(), index_of({5, 4}), v54, [&] {
         // 17. Exchange loop on (2, 3), partners (4, 3), (5, 3), while (1, 3) <= (5, 3); (2, 5)
         // forced by row 2.
         return keep_exchanges_while(
-            b(), cell_at(2, 3), std::array{cell_at(4, 3), cell_at(5, 3)},
+            b(), index_of({2, 3}), std::array{index_of({4, 3}), index_of({5, 3})},
             [&] { return column_3_ascends(); },
             [&] {
               const int v25 = 65 - at(2, 1) - at(2, 2) - at(2, 3) - at(2, 4);
-              return with_forced(b(), cell_at(2, 5), v25, [&] { return level_18(sink); });
+              return with_forced(b(), index_of({2, 5}), v25, [&] { return level_18(sink); });
             });
       });
     });
@@ -898,11 +917,11 @@ class TypeFLineSearch {
     // 18. Exchange loop on (4, 3), partner (5, 3), while (1, 3) <= (5, 3); (4, 5) forced by
     // row 4, tested only, then the square is complete.
     return keep_exchanges_while(
-        b(), cell_at(4, 3), std::array{cell_at(5, 3)}, [&] { return column_3_ascends(); },
+        b(), index_of({4, 3}), std::array{index_of({5, 3})}, [&] { return column_3_ascends(); },
         [&] {
           const int v45 = 65 - at(4, 1) - at(4, 2) - at(4, 3) - at(4, 4);
           if (!board_.acceptable(v45)) return Flow::go_on;
-          board_[cell_at(4, 5)] = v45;
+          board_[index_of({4, 5})] = v45;
           return sink(board_.square());
         });
   }

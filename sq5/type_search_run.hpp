@@ -25,11 +25,6 @@ struct TypeSearchTexts {
   frame::Text closing_prompt;
 };
 
-inline constexpr std::int64_t progress_period = 10'000;
-
-// No last square: the search runs to its end.
-inline constexpr std::int64_t whole_search = frame::search::to_the_end;
-
 template <const TypeSearchTexts& texts>
 void print_progress_block(frame::Console& console, std::int64_t running_number,
                           const Square& square) {
@@ -48,11 +43,12 @@ void print_progress_block(frame::Console& console, std::int64_t running_number,
 // has no test for them in its run. With a last square, the run ends there as if the search had
 // found no more: the beginning of a run, for tests.
 template <class Search, const TypeSearchTexts& texts>
-void run_type_search(frame::Console& console, std::int64_t last_square = whole_search) {
+void run_type_search(frame::Console& console,
+                     std::int64_t last_square = frame::search::to_the_end) {
   console.start_clock();
   if constexpr (!texts.title.empty()) console.print_text(texts.title);
-  auto sink =
-      frame::search::counting_sink<Square>(console, progress_period, print_progress_block<texts>);
+  auto sink = frame::search::counting_sink<Square>(console, frame::search::progress_period,
+                                                   print_progress_block<texts>);
   frame::search::run_until(Search(), sink, &console, last_square);
   console.print_text(texts.end_line);
   console.print(texts.total_line, static_cast<int>(sink.count()));

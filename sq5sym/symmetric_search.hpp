@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "frame/free_set.hpp"
 #include "frame/number_table.hpp"
 #include "frame/search/search.hpp"
 
@@ -114,8 +115,10 @@ namespace detail {
 
 constexpr frame::ForcedRange forced = frame::forced_range(order, largest_number, magic_constant);
 
-// A set of numbers 1..25: bit v stands for the number v.
-using NumberSet = std::uint32_t;
+// The free numbers as a bit set: bit v stands for the number v.
+using FreeSet = frame::FreeSet<0, 63>;
+// A set of numbers 1..25 in the free set's layout.
+using NumberSet = FreeSet::Mask;
 
 constexpr NumberSet only(int v) {
   return v >= 1 && v <= largest_number ? NumberSet{1} << v : NumberSet{0};
@@ -127,12 +130,6 @@ constexpr NumberSet numbers_in(Range range) {
   return numbers;
 }
 
-// The numbers v for which v + offset lies in `set`.
-constexpr NumberSet moved_down(NumberSet set, int offset) {
-  if (offset >= 32 || offset <= -32) return 0;
-  return offset >= 0 ? set >> offset : set << -offset;
-}
-
 // The numbers still free, twice over: a table with margins, so that a forced value is accepted or
 // rejected with one lookup, and a set, so that a searched cell visits only the free numbers of
 // its range in ascending order. A number and its complement are taken and released together, so
@@ -141,13 +138,13 @@ class FreeNumbers {
  public:
   bool available(int v) const { return table_.available(v); }
 
-  NumberSet numbers() const { return set_; }
+  NumberSet numbers() const { return set_.mask(); }
 
   // The numbers v for which v + offset is free.
-  NumberSet with_free_sum(int offset) const { return moved_down(set_, offset); }
+  NumberSet with_free_sum(int offset) const { return set_.moved(offset); }
   // The numbers v for which sum - v is free: exactly those for which its complement
   // v + 26 - sum is free.
-  NumberSet with_free_difference(int sum) const { return moved_down(set_, complement(sum)); }
+  NumberSet with_free_difference(int sum) const { return set_.moved(complement(sum)); }
 
   void take_pair(int v) {
     take(v);
@@ -164,15 +161,15 @@ class FreeNumbers {
  private:
   void take(int v) {
     table_.take(v);
-    set_ &= ~only(v);
+    set_.take(v);
   }
   void release(int v) {
     table_.release(v);
-    set_ |= only(v);
+    set_.release(v);
   }
 
   frame::NumberTable<forced.first, forced.last> table_{1, largest_number};
-  NumberSet set_ = numbers_in({1, largest_number});
+  FreeSet set_ = FreeSet::range(1, largest_number);
 };
 
 }  // namespace detail

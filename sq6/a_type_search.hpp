@@ -34,24 +34,21 @@ class ATypeSearch {
 
   ATypeSearch() : board_(RangeTestedNumbers()) { board_.place(1, 1, 1); }
 
-  Generator<Item> item_stream() const { return outer_levels(board_, LevelStarts()); }
+  Generator<Item> item_stream() const { return outer_levels(board_, LevelStarts(), levels); }
 
   // The items after `last`, which must be one of the items of this search: each outer level
   // starts where `last` stands, so that the first item comes at once.
   Generator<Item> item_stream_after(const Item& last) const {
     const std::optional<OuterPosition> position = position_of(last);
     if (!position) throw std::invalid_argument("not an item of the A-type search");
-    return outer_levels(board_, LevelStarts(*position));
+    return outer_levels(board_, LevelStarts(*position), levels);
   }
 
   template <class Sink>
   Flow run(const Item& item, Sink& sink) {
     board_.set(item);
     // The ten numbers left for rows 5 and 6 but column 1.
-    remaining_ = 0;
-    for (int v = 2; v <= largest_number; ++v) {
-      if (board_.available(v)) remaining_ |= bit(v);
-    }
+    remaining_ = board_.free_numbers();
     return level_9(sink);
   }
 
@@ -59,61 +56,14 @@ class ATypeSearch {
   using Cell = std::pair<int, int>;
   static constexpr std::array<int, 5> column_1_rows{2, 3, 4, 5, 6};
 
-  static Generator<Item> outer_levels(Board<RangeTestedNumbers> board, LevelStarts starts) {
-    const std::vector<Completion>& elements = completions_of_one();
-    std::vector<Completion> row_2;
-    std::vector<Completion> row_3;
-    std::vector<Completion> row_4;
-    // 1. Row 1: element i for i = 1 to 4738.
-    for (std::size_t i = starts.line(0, 0); i + 1 < elements.size(); ++i) {
-      board.place_row(1, elements[i]);
-      // 2. Column 1: element j > i with no number used; j > i keeps one of each pair of
-      // transposes, which exchange the row-1 and column-1 elements.
-      for (std::size_t j = starts.line(1, i + 1); j < elements.size(); ++j) {
-        if ((elements[j].numbers_mask & elements[i].numbers_mask) != 0) continue;
-        board.place_column(1, column_1_rows, elements[j]);
-        // 3. Cell (2,1): exchange trial with (3,1), (4,1), (5,1), (6,1); row-2 list.
-        constexpr std::array<Cell, 4> with_2{{{3, 1}, {4, 1}, {5, 1}, {6, 1}}};
-        for (std::size_t t3 = starts.exchange(0); t3 <= with_2.size(); ++t3) {
-          if (t3 > 0) board.exchange({2, 1}, with_2[t3 - 1]);
-          list_completions(magic_constant - board.at(2, 1), board.placed_numbers(), row_2);
-          // 4. Row 2: each entry of its list.
-          for (std::size_t e2 = starts.entry(0); e2 < row_2.size(); ++e2) {
-            board.place_row(2, row_2[e2]);
-            // 5. Cell (3,1): exchange trial with (4,1), (5,1), (6,1); row-3 list.
-            constexpr std::array<Cell, 3> with_3{{{4, 1}, {5, 1}, {6, 1}}};
-            for (std::size_t t5 = starts.exchange(1); t5 <= with_3.size(); ++t5) {
-              if (t5 > 0) board.exchange({3, 1}, with_3[t5 - 1]);
-              list_completions(magic_constant - board.at(3, 1), board.placed_numbers(), row_3);
-              // 6. Row 3: each entry of its list.
-              for (std::size_t e3 = starts.entry(1); e3 < row_3.size(); ++e3) {
-                board.place_row(3, row_3[e3]);
-                // 7. Cell (4,1): exchange trial with (5,1), (6,1); row-4 list.
-                constexpr std::array<Cell, 2> with_4{{{5, 1}, {6, 1}}};
-                for (std::size_t t7 = starts.exchange(2); t7 <= with_4.size(); ++t7) {
-                  if (t7 > 0) board.exchange({4, 1}, with_4[t7 - 1]);
-                  list_completions(magic_constant - board.at(4, 1), board.placed_numbers(), row_4);
-                  // 8. Row 4: each entry of its list.
-                  for (std::size_t e4 = starts.last_entry(); e4 < row_4.size(); ++e4) {
-                    board.place_row(4, row_4[e4]);
-                    co_yield board.square();
-                    board.release_row(4);
-                  }
-                  if (t7 > 0) board.exchange({4, 1}, with_4[t7 - 1]);
-                }
-                board.release_row(3);
-              }
-              if (t5 > 0) board.exchange({3, 1}, with_3[t5 - 1]);
-            }
-            board.release_row(2);
-          }
-          if (t3 > 0) board.exchange({2, 1}, with_2[t3 - 1]);
-        }
-        board.release_column(1, column_1_rows);
-      }
-      board.release_row(1);
-    }
-  }
+  // Levels 1 to 8: row 1, then column 1 below the 1 from a later completion (one square of each
+  // pair of transposes, which exchange the row-1 and column-1 completions), then rows 2, 3, 4.
+  static constexpr OuterLevels levels{
+      .first = {OuterLine::Kind::row, 1},
+      .second = {OuterLine::Kind::column_1},
+      .second_after_first = true,
+      .column_1_rows = column_1_rows,
+  };
 
   // Where `item` stands in levels 1 to 8; none when they never hand it out.
   static std::optional<OuterPosition> position_of(const Item& item) {

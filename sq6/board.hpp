@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "frame/free_set.hpp"
 #include "frame/number_table.hpp"
 #include "frame/search/search.hpp"
 #include "sq6/completions.hpp"
@@ -46,7 +47,9 @@ class Board {
   bool available(int v) const { return numbers_.available(v); }
   // The numbers placed, bit v for the number v; a released cell still shows its number, but
   // the number is no longer placed.
-  std::uint64_t placed_numbers() const { return all_free & ~free_; }
+  std::uint64_t placed_numbers() const { return all_free.mask() & ~free_.mask(); }
+  // The numbers not placed, bit v for the number v.
+  std::uint64_t free_numbers() const { return free_.mask(); }
 
   // Places a number: it is written to its cell and marked used.
   void place(int r, int c, int v) {
@@ -61,17 +64,17 @@ class Board {
   // tested at once.
   std::uint64_t candidates(std::initializer_list<int> sums,
                            std::initializer_list<int> moves) const {
-    std::uint64_t mask = free_;
-    for (const int sum : sums) mask &= shifted_down(free_reversed_, 63 - sum);
-    for (const int move : moves) mask &= shifted_down(free_, move);
+    std::uint64_t mask = free_.mask();
+    for (const int sum : sums) mask &= free_.completing(sum);
+    for (const int move : moves) mask &= free_.moved(move);
     return mask;
   }
   // The numbers v of `numbers` for which sum - v is free, and those for which v + move is.
   std::uint64_t with_free_rest(std::uint64_t numbers, int sum) const {
-    return numbers & shifted_down(free_reversed_, 63 - sum);
+    return numbers & free_.completing(sum);
   }
   std::uint64_t with_free_move(std::uint64_t numbers, int move) const {
-    return numbers & shifted_down(free_, move);
+    return numbers & free_.moved(move);
   }
   // Writes a number without marking it, for a forced cell that is only tested.
   void write(int r, int c, int v) { square_.cells[index(r, c)] = static_cast<std::int8_t>(v); }
@@ -99,7 +102,6 @@ class Board {
   void set(const Square& square) {
     numbers_ = initial_numbers_;
     free_ = all_free;
-    free_reversed_ = all_free_reversed;
     square_ = square;
     for (const std::int8_t v : square_.cells) {
       if (v != 0) take(v);
@@ -147,28 +149,24 @@ class Board {
  private:
   static constexpr std::size_t index(int r, int c) { return static_cast<std::size_t>(cell(r, c)); }
 
-  static constexpr std::uint64_t all_free =
-      ((std::uint64_t{1} << (largest_number + 1)) - 1) & ~std::uint64_t{1};
-
-  static constexpr std::uint64_t all_free_reversed = reversed(all_free);
+  // Bit v for the number v.
+  using FreeNumbers = frame::FreeSet<0, 63>;
+  static constexpr FreeNumbers all_free = FreeNumbers::range(1, largest_number);
 
   void take(int v) {
     numbers_.take(v);
-    free_ &= ~bit(v);
-    free_reversed_ &= ~bit(63 - v);
+    free_.take(v);
   }
   void give_back(int v) {
     numbers_.release(v);
-    free_ |= bit(v);
-    free_reversed_ |= bit(63 - v);
+    free_.release(v);
   }
 
   Square square_;
   Numbers numbers_;
   Numbers initial_numbers_;
-  // The free numbers as bit masks: bit v, and bit 63 - v, for each free number v.
-  std::uint64_t free_ = all_free;
-  std::uint64_t free_reversed_ = all_free_reversed;
+  // The free numbers as bit masks (bit v for the number v) with their mirror image.
+  FreeNumbers free_ = all_free;
 };
 
 }  // namespace sq6

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "frame/free_set.hpp"
 #include "sq6/square.hpp"
 
 namespace sq6 {
@@ -20,14 +21,7 @@ constexpr std::uint64_t bit(int v) {
   return std::uint64_t{1} << v;
 }
 
-// A mask shifted down by `by` places, or up by -by; everything shifted past either end is gone.
-constexpr std::uint64_t shifted_down(std::uint64_t mask, int by) {
-  // Both shifts are taken and one kept, so that the choice needs no jump.
-  const std::uint64_t down = mask >> (static_cast<unsigned>(by) & 63U);
-  const std::uint64_t up = mask << (static_cast<unsigned>(-by) & 63U);
-  const std::uint64_t shifted = by >= 0 ? down : up;
-  return by >= 64 || by <= -64 ? 0 : shifted;
-}
+using frame::shifted_down;
 
 // The mask with bit 63 - v for each bit v of `mask`: shifted, it gives the numbers s - v.
 constexpr std::uint64_t reversed(std::uint64_t mask) {

@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "sq6/board.hpp"
 #include "sq6/completions.hpp"
+#include "sq6/generator.hpp"
 #include "sq6/square.hpp"
 
 namespace sq6 {
@@ -96,5 +98,102 @@ class LevelStarts {
   OuterPosition after_;
   bool descending_ = false;
 };
+
+// A line that levels 1 and 2 place through the 1, from the table of completions: a row from
+// column 2, or column 1 in the rows of `OuterLevels::column_1_rows`.
+struct OuterLine {
+  enum class Kind { row, column_1 };
+  Kind kind;
+  int row = 0;  // of a row
+};
+
+// The outer levels of a type search as data: the two lines through the 1 (levels 1 and 2);
+// whether the second line's completion must come after the first's, which keeps one square of
+// each pair of transposes when they exchange under a transpose; and the rows of column 1 other
+// than the 1's, in the order a completion fills them. Levels 3, 5 and 7 exchange the cell of
+// column 1 in the first, second and third of these rows with the cells of column 1 below it in
+// the list, and levels 4, 6 and 8 complete that row from its completion list.
+struct OuterLevels {
+  OuterLine first;
+  OuterLine second;
+  bool second_after_first;
+  std::array<int, 5> column_1_rows;
+};
+
+// Levels 1 to 8, handing out each state that level 8 reaches: rows and column 1 placed.
+template <class Numbers>
+Generator<Square> outer_levels(Board<Numbers> board, LevelStarts starts, OuterLevels levels) {
+  const std::vector<Completion>& completions = completions_of_one();
+  const std::array<int, 5>& rows = levels.column_1_rows;
+  const auto place = [&](const OuterLine& line, const Completion& completion) {
+    if (line.kind == OuterLine::Kind::row) {
+      board.place_row(line.row, completion);
+    } else {
+      board.place_column(1, rows, completion);
+    }
+  };
+  const auto release = [&](const OuterLine& line) {
+    if (line.kind == OuterLine::Kind::row) {
+      board.release_row(line.row);
+    } else {
+      board.release_column(1, rows);
+    }
+  };
+  // The cell of column 1 in rows[k], and the t-th cell of column 1 below it in the list.
+  const auto exchange = [&](std::size_t k, std::size_t t) {
+    board.exchange({rows[k], 1}, {rows[k + t], 1});
+  };
+  std::array<std::vector<Completion>, 3> lists;
+  const auto list_row = [&](std::size_t k) {
+    list_completions(magic_constant - board.at(rows[k], 1), board.placed_numbers(), lists[k]);
+  };
+  // 1. The first line: completion i.
+  for (std::size_t i = starts.line(0, 0); i < completions.size(); ++i) {
+    place(levels.first, completions[i]);
+    // 2. The second line: completion j with no number of the first (j > i where ordered).
+    for (std::size_t j = starts.line(1, levels.second_after_first ? i + 1 : 0);
+         j < completions.size(); ++j) {
+      if ((completions[j].numbers_mask & completions[i].numbers_mask) != 0) continue;
+      place(levels.second, completions[j]);
+      // 3. The cell of column 1 in rows[0]: unchanged, then exchanged with each of the four
+      // cells below it; the list of its row.
+      for (std::size_t t3 = starts.exchange(0); t3 <= 4; ++t3) {
+        if (t3 > 0) exchange(0, t3);
+        list_row(0);
+        // 4. Row rows[0]: each entry of its list.
+        for (std::size_t e4 = starts.entry(0); e4 < lists[0].size(); ++e4) {
+          board.place_row(rows[0], lists[0][e4]);
+          // 5. The cell of column 1 in rows[1], with the three below it; its row's list.
+          for (std::size_t t5 = starts.exchange(1); t5 <= 3; ++t5) {
+            if (t5 > 0) exchange(1, t5);
+            list_row(1);
+            // 6. Row rows[1]: each entry of its list.
+            for (std::size_t e6 = starts.entry(1); e6 < lists[1].size(); ++e6) {
+              board.place_row(rows[1], lists[1][e6]);
+              // 7. The cell of column 1 in rows[2], with the two below it; its row's list.
+              for (std::size_t t7 = starts.exchange(2); t7 <= 2; ++t7) {
+                if (t7 > 0) exchange(2, t7);
+                list_row(2);
+                // 8. Row rows[2]: each entry of its list.
+                for (std::size_t e8 = starts.last_entry(); e8 < lists[2].size(); ++e8) {
+                  board.place_row(rows[2], lists[2][e8]);
+                  co_yield board.square();
+                  board.release_row(rows[2]);
+                }
+                if (t7 > 0) exchange(2, t7);
+              }
+              board.release_row(rows[1]);
+            }
+            if (t5 > 0) exchange(1, t5);
+          }
+          board.release_row(rows[0]);
+        }
+        if (t3 > 0) exchange(0, t3);
+      }
+      release(levels.second);
+    }
+    release(levels.first);
+  }
+}
 
 }  // namespace sq6

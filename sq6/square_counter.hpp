@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "frame/search/search.hpp"
+
 namespace sq6 {
 
-inline constexpr std::int64_t counter_base = 10'000;
+using frame::search::progress_period;
 
 struct CounterChain {
   int s;
@@ -21,8 +23,8 @@ struct CounterChain {
 constexpr CounterChain counter_chain(std::int64_t count) {
   const auto digit = [&](int place) {
     std::int64_t value = count;
-    for (int k = 0; k < place; ++k) value /= counter_base;
-    return place == 4 ? static_cast<int>(value) : static_cast<int>(value % counter_base);
+    for (int k = 0; k < place; ++k) value /= progress_period;
+    return place == 4 ? static_cast<int>(value) : static_cast<int>(value % progress_period);
   };
   return {digit(0), digit(1), digit(2), digit(3), digit(4)};
 }
@@ -39,18 +41,18 @@ struct Carries {
 
 constexpr Carries carries(std::int64_t count) {
   Carries shown;
-  std::int64_t place = counter_base;
+  std::int64_t place = progress_period;
   const auto shown_at = [&](bool last) {
     if (count <= 0 || count % place != 0) return 0;
     const std::int64_t carried = count / place;
-    return last ? static_cast<int>(carried) : static_cast<int>((carried - 1) % counter_base + 1);
+    return last ? static_cast<int>(carried) : static_cast<int>((carried - 1) % progress_period + 1);
   };
   shown.s2 = shown_at(false);
-  place *= counter_base;
+  place *= progress_period;
   shown.s3 = shown_at(false);
-  place *= counter_base;
+  place *= progress_period;
   shown.s4 = shown_at(false);
-  place *= counter_base;
+  place *= progress_period;
   shown.s5 = shown_at(true);
   return shown;
 }

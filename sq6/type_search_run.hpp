@@ -34,9 +34,6 @@ struct TypeSearchTexts {
   frame::Text closing_prompt;
 };
 
-// No last square: the search runs on.
-inline constexpr std::int64_t whole_search = frame::search::to_the_end;
-
 template <const TypeSearchTexts& texts>
 void print_completion_table(frame::Console& console) {
   if constexpr (!texts.table_heading.empty()) console.print_text(texts.table_heading);
@@ -79,11 +76,12 @@ void print_progress_block(frame::Console& console, std::int64_t running_number,
 // With a last square, the run ends there as if the search had found no more: the beginning of
 // a run, for tests.
 template <class Search, const TypeSearchTexts& texts>
-void run_type_search(frame::Console& console, std::int64_t last_square = whole_search) {
+void run_type_search(frame::Console& console,
+                     std::int64_t last_square = frame::search::to_the_end) {
   console.start_clock();
   print_completion_table<texts>(console);
-  auto sink =
-      frame::search::counting_sink<Square>(console, counter_base, print_progress_block<texts>);
+  auto sink = frame::search::counting_sink<Square>(console, frame::search::progress_period,
+                                                   print_progress_block<texts>);
   frame::search::run_until(Search(), sink, &console, last_square);
   const CounterChain chain = counter_chain(sink.count());
   console.print(texts.counters_line, chain.s5, chain.s4, chain.s3, chain.s2, chain.s);

@@ -261,9 +261,6 @@ requires Search<S> || StreamedSearch<S> Flow run(const S& search, Sink& sink,
   return run_journalled(search, sink, journal, console, workers);
 }
 
-// No last square: a run to the end of the search.
-inline constexpr std::int64_t to_the_end = -1;
-
 // A counting sink that stops the search once it has counted `last` squares, as if the search
 // had found no more; a journal keeps of it what it keeps of the counting sink.
 template <class Sink>

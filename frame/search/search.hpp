@@ -16,6 +16,13 @@
 
 namespace frame::search {
 
+// The long searches show their progress every 10,000 squares (a progress block, or a counter
+// line), and their long counts are chains of base-10,000 counters.
+inline constexpr std::int64_t progress_period = 10'000;
+
+// No last square: a run to the end of the search.
+inline constexpr std::int64_t to_the_end = -1;
+
 // A sink's answer to each square: go on searching, or stop at once.
 enum class Flow { go_on, stop };
 

@@ -67,8 +67,8 @@ sq5::Square square_of(const std::array<std::array<int, 5>, 5>& rows) {
   return square;
 }
 
-TEST(ElementTableTest, HoldsTheFiveNumberSetsSummingTo60InLexicographicOrder) {
-  const sq5::sets::ElementTable table = sq5::sets::make_element_table();
+TEST(ZeroBasedTableTest, HoldsTheFiveNumberSetsSummingTo60InLexicographicOrder) {
+  const sq5::sets::ZeroBasedTable table = sq5::sets::make_zero_based_table();
   ASSERT_EQ(table.size, 1394);
   EXPECT_EQ(table.entries[0].numbers, (std::array<int, 5>{0, 1, 12, 23, 24}));
   EXPECT_EQ(table.entries[1393].numbers, (std::array<int, 5>{10, 11, 12, 13, 14}));
@@ -206,7 +206,7 @@ struct OnePairOfDiagonals {
 
 // The same classes as the plain set method gives them, over every middle row of the centre.
 std::vector<Rows> by_sets(int centre, sq5::sets::Mask first, sq5::sets::Mask second) {
-  const sq5::sets::ElementTable table = sq5::sets::make_element_table();
+  const sq5::sets::ZeroBasedTable table = sq5::sets::make_zero_based_table();
   std::vector<Rows> found;
   auto take = [&](const sq5::sets::Lines& lines) {
     const Rows rows = rows_of(lines);
@@ -259,7 +259,7 @@ TEST(SetSearchDivideTest, SampledItemsCountTheSquaresOfThePlainSetMethod) {
   const auto items = search.items();
   ASSERT_EQ(items.front().centre, 0);
   ASSERT_EQ(items.back().centre, sq5::sets::last_centre);
-  const sq5::sets::ElementTable table = sq5::sets::make_element_table();
+  const sq5::sets::ZeroBasedTable table = sq5::sets::make_zero_based_table();
   const std::size_t k = items.size() / 6;
   std::int64_t all_squares = 0;
   for (std::size_t i = k / 2; i < items.size(); i += k) {

@@ -43,11 +43,11 @@ struct Mistake {
 };
 
 constexpr Mistake mistakes[] = {
-    {"(2, 1) typed as (2, 3), which step 17 owns", with_step(19, sq5::free_from_2({2, 3})),
+    {"(2, 1) typed as (2, 3), which step 17 owns", with_step(19, sq5::free_ascending({2, 3})),
      ListError::cell_not_owned_once},
-    {"a step on the type cell", with_step(19, sq5::free_from_2({3, 3})),
+    {"a step on the type cell", with_step(19, sq5::free_ascending({3, 3})),
      ListError::type_cell_owned},
-    {"a cell off the board", with_step(19, sq5::free_from_2({2, 6})), ListError::cell_off_board},
+    {"a cell off the board", with_step(19, sq5::free_ascending({2, 6})), ListError::cell_off_board},
     {"(1, 4) forced by row 1 before (1, 3) is placed", exchanged(10, 11),
      ListError::forced_before_its_line},
     {"(4, 4) forced by the anti-diagonal", with_step(4, sq5::forced({4, 4}, sq5::anti_diagonal)),
@@ -84,7 +84,7 @@ concept searchable = requires {
 };
 
 constexpr StepList forced_too_early = exchanged(10, 11);
-constexpr StepList twice_owned = with_step(19, sq5::free_from_2({2, 3}));
+constexpr StepList twice_owned = with_step(19, sq5::free_ascending({2, 3}));
 static_assert(!searchable<forced_too_early>);
 static_assert(!searchable<twice_owned>);
 static_assert(searchable<sq5::type_a> && searchable<sq5::type_b> && searchable<sq5::type_c> &&
