@@ -1,5 +1,6 @@
 #include "frame/testing.hpp"
 
+#include <iconv.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,9 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 
-namespace frame::testing {
+namespace frame::test_support {
 
 namespace {
 
@@ -82,6 +85,11 @@ bool same_line(std::string_view expected, std::string_view actual) {
     if (!is_number_field(actual.substr(field_at, static_cast<std::size_t>(width)))) return false;
   }
   return same_line(expected.substr(close + 1), actual.substr(field_at));
+}
+
+bool is_ascii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
 }
 
 std::string shown(std::string_view line) {
@@ -256,6 +264,46 @@ std::string read_file(const std::filesystem::path& path) {
   return ::testing::AssertionSuccess();
 }
 
+std::string decoded(std::string_view printed, Encoding encoding) {
+  if (encoding == Encoding::utf8) return std::string(printed);
+  iconv_t converter = iconv_open("UTF-8", "CP932");
+  if (converter == reinterpret_cast<iconv_t>(-1)) {
+    throw std::runtime_error("the C library cannot convert CP932 to UTF-8");
+  }
+  // A CP932 character of one or two bytes takes at most three bytes in UTF-8.
+  std::string text(printed.size() * 3 + 1, '\0');
+  char* in = const_cast<char*>(printed.data());
+  std::size_t in_left = printed.size();
+  char* out = text.data();
+  std::size_t out_left = text.size();
+  const std::size_t status = iconv(converter, &in, &in_left, &out, &out_left);
+  iconv_close(converter);
+  if (status == static_cast<std::size_t>(-1)) {
+    throw std::runtime_error("byte " + std::to_string(printed.size() - in_left) +
+                             " of the output is not CP932");
+  }
+  text.resize(text.size() - out_left);
+  return text;
+}
+
+::testing::AssertionResult same_transcript(std::string_view expected, std::string_view printed,
+                                           Encoding encoding) {
+  if (encoding == Encoding::utf8) return same_transcript(expected, printed);
+  // Output left in UTF-8 would hold the expected lines beyond ASCII byte for byte.
+  const auto printed_lines = split_lines(printed);
+  const std::set<std::string_view> printed_set(printed_lines.begin(), printed_lines.end());
+  for (const std::string& line : split_lines(expected)) {
+    if (!is_ascii(line) && printed_set.contains(line)) {
+      return ::testing::AssertionFailure() << "printed in UTF-8, not CP932: " << shown(line);
+    }
+  }
+  try {
+    return same_transcript(expected, decoded(printed, encoding));
+  } catch (const std::runtime_error& error) {
+    return ::testing::AssertionFailure() << error.what();
+  }
+}
+
 Encoding TranscriptCase::encoding() const {
   return name.find("cp932") != std::string::npos ? Encoding::cp932 : Encoding::utf8;
 }
@@ -293,6 +341,11 @@ std::string case_label(const ::testing::TestParamInfo<TranscriptCase>& info) {
 
 void check_transcript(const TranscriptCase& test_case,
                       const std::map<std::string, RunFunction>& programs) {
+  // A CP932 case checks the conversion only where its text goes beyond ASCII.
+  if (test_case.encoding() == Encoding::cp932) {
+    EXPECT_FALSE(is_ascii(read_file(test_case.expected)))
+        << test_case.program << " / " << test_case.name << " holds only ASCII";
+  }
   check_transcript(test_case, programs, test_case.encoding());
 }
 
@@ -302,16 +355,16 @@ void check_transcript(const TranscriptCase& test_case,
   ASSERT_NE(program, programs.end()) << "no program named " << test_case.program;
   const std::string input =
       std::filesystem::exists(test_case.input) ? read_file(test_case.input) : std::string();
-  const std::string expected = encode(read_file(test_case.expected), encoding);
-  const std::string actual = run_in_memory(program->second, input, encoding);
-  EXPECT_TRUE(same_transcript(expected, actual))
+  const std::string expected = read_file(test_case.expected);
+  const std::string printed = run_in_memory(program->second, input, encoding);
+  EXPECT_TRUE(same_transcript(expected, printed, encoding))
       << test_case.program << " / " << test_case.name
       << (encoding == Encoding::cp932 ? " in CP932" : " in UTF-8");
 }
 
-}  // namespace frame::testing
+}  // namespace frame::test_support
 
-namespace frame::testing {
+namespace frame::test_support {
 
 namespace {
 
@@ -395,4 +448,4 @@ Square square_after(std::string_view transcript, std::string_view heading, int o
   return square;
 }
 
-}  // namespace frame::testing
+}  // namespace frame::test_support

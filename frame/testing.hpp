@@ -16,7 +16,7 @@
 
 #include "frame/console.hpp"
 
-namespace frame::testing {
+namespace frame::test_support {
 
 using RunFunction = void (*)(Console&);
 
@@ -70,8 +70,21 @@ std::string read_file(const std::filesystem::path& path);
 // On a difference it names the first differing line.
 ::testing::AssertionResult same_transcript(std::string_view expected, std::string_view actual);
 
+// What a program printed in `encoding`, read back as UTF-8: CP932 bytes are converted by the C
+// library's iconv on their own, apart from the console's conversion; UTF-8 is returned as it is.
+// Bytes that are not CP932 throw std::runtime_error naming the offset of the first of them.
+std::string decoded(std::string_view printed, Encoding encoding);
+
+// Compares what a program printed in `encoding` with the expected transcript, written in UTF-8
+// as for `same_transcript`. CP932 output is decoded back to UTF-8 for the comparison, and no line
+// of it may hold the UTF-8 bytes of an expected line that goes beyond ASCII (output left
+// unconverted is named as such).
+::testing::AssertionResult same_transcript(std::string_view expected, std::string_view printed,
+                                           Encoding encoding);
+
 // One transcript case: golden/<program>/<case>.in is typed, golden/<program>/<case>.out is
-// printed (UTF-8). A case whose name contains "cp932" runs with the CP932 encoding.
+// printed (UTF-8). A case whose name contains "cp932" runs with the CP932 encoding, its output
+// decoded back to UTF-8 for the comparison; its expected text must go beyond ASCII.
 struct TranscriptCase {
   std::string program;
   std::string name;
@@ -88,15 +101,16 @@ std::vector<TranscriptCase> transcript_cases(const std::filesystem::path& golden
 // Name for a parameterised test: program_case with characters gtest accepts.
 std::string case_label(const ::testing::TestParamInfo<TranscriptCase>& info);
 
-// Runs one case against the program bodies of a folder, in the case's encoding or the one given.
+// Runs one case against the program bodies of a folder, in the case's encoding or the one given,
+// and compares as `same_transcript` does in that encoding.
 void check_transcript(const TranscriptCase& test_case,
                       const std::map<std::string, RunFunction>& programs);
 void check_transcript(const TranscriptCase& test_case,
                       const std::map<std::string, RunFunction>& programs, Encoding encoding);
 
-}  // namespace frame::testing
+}  // namespace frame::test_support
 
-namespace frame::testing {
+namespace frame::test_support {
 
 // A square as rows of numbers, independent of the programs' own tables.
 using Square = std::vector<std::vector<long long>>;
@@ -154,4 +168,4 @@ Rows class_representative(const Rows& square) {
 // non-empty lines, each of `order` fields of `width` characters (numbers may touch).
 Square square_after(std::string_view transcript, std::string_view heading, int order, int width);
 
-}  // namespace frame::testing
+}  // namespace frame::test_support

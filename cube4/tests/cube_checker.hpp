@@ -7,7 +7,7 @@
 
 #include "cube4/layers.hpp"
 
-namespace cube4::testing {
+namespace cube4::test_support {
 
 // cells[layer][row][column], all from 1; index 0 unused.
 using Cube = std::array<std::array<std::array<int, 5>, 5>, 5>;
@@ -119,4 +119,4 @@ inline bool pan_sums_hold(const Cube& cube, int c_sum) {
   return true;
 }
 
-}  // namespace cube4::testing
+}  // namespace cube4::test_support

@@ -16,13 +16,14 @@
 
 namespace {
 
-using cube4::testing::Cube;
+using cube4::test_support::Cube;
 
 // What is wrong with a cube of the symmetric search, "" when nothing.
 std::string symmetric_fault(const cube4::Layers& layers) {
-  const Cube cube = cube4::testing::symmetric_cube(layers);
-  if (const std::string fault = cube4::testing::magic_fault(cube); !fault.empty()) return fault;
-  if (!cube4::testing::mirror_sums_hold(cube)) return "mirror sums";
+  const Cube cube = cube4::test_support::symmetric_cube(layers);
+  if (const std::string fault = cube4::test_support::magic_fault(cube); !fault.empty())
+    return fault;
+  if (!cube4::test_support::mirror_sums_hold(cube)) return "mirror sums";
   // One of each class: (4,1,1) the smallest corner, its three neighbours along the edges in
   // increasing order of row, column and pillar.
   const int m11 = cube[4][1][1];
@@ -38,9 +39,10 @@ std::string symmetric_fault(const cube4::Layers& layers) {
 }
 
 std::string pan_fault(const cube4::Layers& layers, int c_sum) {
-  const Cube cube = cube4::testing::pan_cube(layers, c_sum);
-  if (const std::string fault = cube4::testing::magic_fault(cube); !fault.empty()) return fault;
-  if (!cube4::testing::pan_sums_hold(cube, c_sum)) return "partner sums";
+  const Cube cube = cube4::test_support::pan_cube(layers, c_sum);
+  if (const std::string fault = cube4::test_support::magic_fault(cube); !fault.empty())
+    return fault;
+  if (!cube4::test_support::pan_sums_hold(cube, c_sum)) return "partner sums";
   if (cube[4][1][1] != 1) return "1 not in (4,1,1)";
   if (!(cube[4][1][2] < cube[4][1][4] && cube[4][2][1] < cube[4][4][1] &&
         cube[3][1][1] < cube[1][1][1] && cube[4][1][2] < cube[4][2][1] &&
@@ -51,10 +53,11 @@ std::string pan_fault(const cube4::Layers& layers, int c_sum) {
 }
 
 std::string symmetric_pan_fault(const cube4::Layers& layers, int c_sum) {
-  const Cube cube = cube4::testing::pan_cube(layers, c_sum);
-  if (const std::string fault = cube4::testing::magic_fault(cube); !fault.empty()) return fault;
-  if (!cube4::testing::pan_sums_hold(cube, c_sum)) return "partner sums";
-  if (!cube4::testing::mirror_sums_hold(cube)) return "mirror sums";
+  const Cube cube = cube4::test_support::pan_cube(layers, c_sum);
+  if (const std::string fault = cube4::test_support::magic_fault(cube); !fault.empty())
+    return fault;
+  if (!cube4::test_support::pan_sums_hold(cube, c_sum)) return "partner sums";
+  if (!cube4::test_support::mirror_sums_hold(cube)) return "mirror sums";
   const int a11 = cube[4][1][1];
   if (!(65 - cube[4][1][4] > a11 && 65 - cube[4][2][2] > cube[4][2][1] &&
         65 - cube[4][4][1] > a11 && cube[4][4][4] > a11 && cube[4][2][1] > cube[4][1][2])) {

@@ -1,6 +1,6 @@
 // The four programs in-process over a few outer values: their titles, progress lines, count
-// lines and totals exactly as documented. The counts the documentation leaves open are matched
-// by their field widths.
+// lines and totals exactly as the expected transcripts spell them. Counts with no independent
+// figure to check them against are matched by their field widths.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -71,9 +71,9 @@ const TranscriptCase transcript_cases[] = {
 
 class TranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
 
-TEST_P(TranscriptTest, PrintsTheDocumentedLines) {
-  const std::string output = frame::testing::run_in_memory(GetParam().run, "1\n");
-  EXPECT_TRUE(frame::testing::same_transcript(GetParam().expected, output));
+TEST_P(TranscriptTest, PrintsTheExpectedLines) {
+  const std::string output = frame::test_support::run_in_memory(GetParam().run, "1\n");
+  EXPECT_TRUE(frame::test_support::same_transcript(GetParam().expected, output));
 }
 
 std::string case_name(const ::testing::TestParamInfo<TranscriptCase>& test_case) {

@@ -9,13 +9,13 @@
 
 namespace {
 
-using namespace cubes::testing;
+using namespace cubes::test_support;
 
 struct PrintedCube {
   const char* program;
   int order;
   int width;
-  long long constant;  // as documented
+  long long constant;  // the magic constant the program prints
   bool super_perfect;  // every slice pan-magic, in all three directions
   bool symmetric;      // complements in cells placed point-symmetrically
 };
@@ -64,11 +64,11 @@ TEST(CoefficientCubeTest, SymmetricCubesHoldComplementsInMirrorCells) {
 }
 
 TEST(CoefficientCubeTest, TheSquareIsPanMagicWithComplementsInMirrorCells) {
-  const auto square = frame::testing::square_after(
+  const auto square = frame::test_support::square_after(
       transcript_of("cube-fifth-order-perfect-symmetric-square"), "魔方陣 (対称型)", 5, 5);
   ASSERT_EQ(square.size(), 5u);
-  EXPECT_TRUE(frame::testing::holds_each_number_once(square));
-  EXPECT_TRUE(frame::testing::is_panmagic(square));
+  EXPECT_TRUE(frame::test_support::holds_each_number_once(square));
+  EXPECT_TRUE(frame::test_support::is_panmagic(square));
   for (std::size_t r = 0; r < 5; ++r) {
     for (std::size_t c = 0; c < 5; ++c) EXPECT_EQ(square[r][c] + square[4 - r][4 - c], 26);
   }

@@ -16,7 +16,7 @@
 
 namespace {
 
-using cubes::testing::transcript_of;
+using cubes::test_support::transcript_of;
 using Triple = std::array<int, 3>;
 
 // No sum of the three numbers, each taken once, negated or left out, is a multiple of 11.
@@ -108,8 +108,9 @@ TEST(CoefficientListingsTest, OrthogonalChoicesAreEveryChoiceWithADeterminantPri
   EXPECT_EQ(lines[3], listed_line(3, {1, 2, 4}, {1, 2, 5}, {1, 4, 9}, -2));
   EXPECT_EQ(lines[8480], listed_line(8480, {6, 9, 10}, {7, 8, 9}, {7, 9, 10}, 1));
   for (const frame::Encoding encoding : {frame::Encoding::utf8, frame::Encoding::cp932}) {
-    EXPECT_EQ(transcript_of("cube-eleventh-order-orthogonal-coefficients", encoding),
-              frame::encode(expected, encoding));
+    EXPECT_TRUE(frame::test_support::same_transcript(
+        expected, transcript_of("cube-eleventh-order-orthogonal-coefficients", encoding),
+        encoding));
   }
 }
 

@@ -5,11 +5,11 @@
 #include <numeric>
 #include <string>
 
-namespace cubes::testing {
+namespace cubes::test_support {
 
 namespace {
 
-using frame::testing::Square;
+using frame::test_support::Square;
 
 std::size_t order_of(const Cube& cube) {
   return cube.size();
@@ -248,4 +248,4 @@ std::vector<Cube> symmetry_images(const Cube& cube) {
   return images;
 }
 
-}  // namespace cubes::testing
+}  // namespace cubes::test_support

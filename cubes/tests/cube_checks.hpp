@@ -9,19 +9,20 @@
 
 #include "frame/testing.hpp"
 
-namespace cubes::testing {
+namespace cubes::test_support {
 
-using Cube = std::vector<frame::testing::Square>;  // [layer][row][column]
+using Cube = std::vector<frame::test_support::Square>;  // [layer][row][column]
 
 long long cube_magic_constant(long long order);
 
 // Every layer printed in the transcript: the `order` non-empty lines after each line that holds
 // `heading`, each read as `order` fields of `width` characters starting `offset` characters in.
-std::vector<frame::testing::Square> layers_in(std::string_view transcript, std::string_view heading,
-                                              int order, int width, int offset = 0);
+std::vector<frame::test_support::Square> layers_in(std::string_view transcript,
+                                                   std::string_view heading, int order, int width,
+                                                   int offset = 0);
 
 // Consecutive layers grouped into cubes of `order` layers each.
-std::vector<Cube> cubes_of(const std::vector<frame::testing::Square>& layers, int order);
+std::vector<Cube> cubes_of(const std::vector<frame::test_support::Square>& layers, int order);
 
 bool holds_each_number_once(const Cube& cube);
 // Every row, column and pillar.
@@ -40,4 +41,4 @@ bool point_symmetric(const Cube& cube);
 // The 48 images of a cube under the rotations and reflections that keep it in place.
 std::vector<Cube> symmetry_images(const Cube& cube);
 
-}  // namespace cubes::testing
+}  // namespace cubes::test_support

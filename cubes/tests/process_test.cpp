@@ -9,12 +9,12 @@
 
 namespace {
 
-using frame::testing::run_process;
+using frame::test_support::run_process;
 
 const std::string program_dir = PROGRAM_DIR;
 
 TEST(CubesProcessTest, EveryProgramEndsWithItsClosingPromptAndStatusZero) {
-  for (const auto& [program, run] : cubes::testing::cube_programs()) {
+  for (const auto& [program, run] : cubes::test_support::cube_programs()) {
     const std::string path = program_dir + "/" + program;
     for (const char* typed : {"0\n", "", "x\n"}) {
       const auto result = run_process(path, typed);
@@ -30,9 +30,9 @@ TEST(CubesProcessTest, TheProcessPrintsWhatTheBodyPrintsInTheLocalesEncoding) {
   const std::string program = "cube-seventh-order-auxiliary";
   const std::string path = program_dir + "/" + program;
   EXPECT_EQ(run_process(path, "0\n", "C.UTF-8").output,
-            cubes::testing::transcript_of(program, frame::Encoding::utf8));
+            cubes::test_support::transcript_of(program, frame::Encoding::utf8));
   EXPECT_EQ(run_process(path, "0\n", "C").output,
-            cubes::testing::transcript_of(program, frame::Encoding::cp932));
+            cubes::test_support::transcript_of(program, frame::Encoding::cp932));
 }
 
 }  // namespace

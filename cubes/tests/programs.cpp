@@ -19,10 +19,10 @@ DECLARE_PROGRAM(cube_fifth_order_perfect_symmetric_square)
 DECLARE_PROGRAM(cube_eleventh_order_coefficients)
 DECLARE_PROGRAM(cube_eleventh_order_orthogonal_coefficients)
 
-namespace cubes::testing {
+namespace cubes::test_support {
 
-const std::map<std::string, frame::testing::RunFunction>& cube_programs() {
-  static const std::map<std::string, frame::testing::RunFunction> programs{
+const std::map<std::string, frame::test_support::RunFunction>& cube_programs() {
+  static const std::map<std::string, frame::test_support::RunFunction> programs{
       {"cube-third-order-listing", cube_third_order_listing::run},
       {"cube-sixth-order-auxiliary", cube_sixth_order_auxiliary::run},
       {"cube-seventh-order-auxiliary", cube_seventh_order_auxiliary::run},
@@ -43,7 +43,7 @@ const std::map<std::string, frame::testing::RunFunction>& cube_programs() {
 }
 
 std::string transcript_of(const std::string& program, frame::Encoding encoding) {
-  return frame::testing::run_in_memory(cube_programs().at(program), "0\n", encoding);
+  return frame::test_support::run_in_memory(cube_programs().at(program), "0\n", encoding);
 }
 
-}  // namespace cubes::testing
+}  // namespace cubes::test_support

@@ -6,12 +6,12 @@
 
 #include "frame/testing.hpp"
 
-namespace cubes::testing {
+namespace cubes::test_support {
 
-const std::map<std::string, frame::testing::RunFunction>& cube_programs();
+const std::map<std::string, frame::test_support::RunFunction>& cube_programs();
 
 // The program's whole output when the number 0 is typed at its closing prompt.
 std::string transcript_of(const std::string& program,
                           frame::Encoding encoding = frame::Encoding::utf8);
 
-}  // namespace cubes::testing
+}  // namespace cubes::test_support

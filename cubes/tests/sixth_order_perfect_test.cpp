@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace cubes::testing;
+using namespace cubes::test_support;
 
 TEST(SixthOrderPerfectTest, EveryLineAndBrokenSpaceDiagonalAt651) {
   // Three blocks of six two-character digits and three gaps of five come before the cube's

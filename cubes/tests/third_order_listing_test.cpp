@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace cubes::testing;
+using namespace cubes::test_support;
 
 std::vector<Cube> listed_cubes() {
   // Each row is printed after seven blanks, then three numbers in fields of four.

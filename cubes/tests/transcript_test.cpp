@@ -1,5 +1,6 @@
-// Every program's whole transcript against the expected one written from its documented texts
-// and rows; rows that are not spelled out are checked by shape here and by the cube properties.
+// Every program's whole transcript against the expected one written from its texts and the
+// rows of its cubes; rows that are not spelled out are checked by shape here and by the cube
+// properties.
 #include <gtest/gtest.h>
 
 #include "cubes/tests/programs.hpp"
@@ -7,16 +8,16 @@
 
 namespace {
 
-using frame::testing::TranscriptCase;
+using frame::test_support::TranscriptCase;
 
 class CubesTranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
 
-TEST_P(CubesTranscriptTest, PrintsTheDocumentedTexts) {
-  frame::testing::check_transcript(GetParam(), cubes::testing::cube_programs());
+TEST_P(CubesTranscriptTest, PrintsTheExpectedTranscript) {
+  frame::test_support::check_transcript(GetParam(), cubes::test_support::cube_programs());
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, CubesTranscriptTest,
-                         ::testing::ValuesIn(frame::testing::transcript_cases(GOLDEN_DIR)),
-                         frame::testing::case_label);
+                         ::testing::ValuesIn(frame::test_support::transcript_cases(GOLDEN_DIR)),
+                         frame::test_support::case_label);
 
 }  // namespace

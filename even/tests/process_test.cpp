@@ -8,7 +8,7 @@
 
 namespace {
 
-using frame::testing::run_process;
+using frame::test_support::run_process;
 
 const std::string program_dir = PROGRAM_DIR;
 
@@ -22,7 +22,7 @@ TEST(EvenProcessTest, EncodingFollowsTheLocale) {
   EXPECT_EQ(utf8.output, expected);
   EXPECT_EQ(utf8.exit_status, 0);
   const auto cp932 = run_process(program, "4\n0\n", "C");
-  EXPECT_EQ(cp932.output, frame::encode(expected, frame::Encoding::cp932));
+  EXPECT_TRUE(frame::test_support::same_transcript(expected, cp932.output, frame::Encoding::cp932));
   EXPECT_EQ(cp932.exit_status, 0);
 }
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-using frame::testing::holds_each_number_once;
-using frame::testing::is_magic;
-using frame::testing::Square;
+using frame::test_support::holds_each_number_once;
+using frame::test_support::is_magic;
+using frame::test_support::Square;
 
 // Rows and columns 1..n of a table, which may be larger than the square.
 Square square_of(const frame::Grid& table, int n) {

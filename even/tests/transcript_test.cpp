@@ -28,9 +28,9 @@ void run(frame::Console&);
 
 namespace {
 
-using frame::testing::TranscriptCase;
+using frame::test_support::TranscriptCase;
 
-const std::map<std::string, frame::testing::RunFunction> programs{
+const std::map<std::string, frame::test_support::RunFunction> programs{
     {"even-block-complement", even_block_complement::run},
     {"even-quarter-complement", even_quarter_complement::run},
     {"even-zigzag", even_zigzag::run},
@@ -41,13 +41,13 @@ const std::map<std::string, frame::testing::RunFunction> programs{
 
 class EvenTranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
 
-TEST_P(EvenTranscriptTest, PrintsTheDocumentedTexts) {
-  frame::testing::check_transcript(GetParam(), programs);
+TEST_P(EvenTranscriptTest, PrintsTheExpectedTranscript) {
+  frame::test_support::check_transcript(GetParam(), programs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, EvenTranscriptTest,
-                         ::testing::ValuesIn(frame::testing::transcript_cases(GOLDEN_DIR)),
-                         frame::testing::case_label);
+                         ::testing::ValuesIn(frame::test_support::transcript_cases(GOLDEN_DIR)),
+                         frame::test_support::case_label);
 
 // The largest orders the programs were made for; from 1000 on, numbers touch their left
 // neighbour.
@@ -58,10 +58,10 @@ TEST(EvenTranscriptTest, LargestOrdersPrintMagicSquares) {
       {"even-singly-zigzag", 46},    {"even-singly-bordered", 46}};
   for (const auto& [program, n] : largest_order) {
     const std::string input = std::to_string(n) + "\n0\n";
-    const std::string transcript = frame::testing::run_in_memory(programs.at(program), input);
-    const auto square = frame::testing::square_after(transcript, " 次の魔方陣", n, 4);
-    EXPECT_TRUE(frame::testing::holds_each_number_once(square)) << program;
-    EXPECT_TRUE(frame::testing::is_magic(square)) << program;
+    const std::string transcript = frame::test_support::run_in_memory(programs.at(program), input);
+    const auto square = frame::test_support::square_after(transcript, " 次の魔方陣", n, 4);
+    EXPECT_TRUE(frame::test_support::holds_each_number_once(square)) << program;
+    EXPECT_TRUE(frame::test_support::is_magic(square)) << program;
     EXPECT_NE(transcript.find("\n " + std::to_string(n) + " 次の魔方陣"), std::string::npos);
   }
 }
@@ -72,7 +72,7 @@ TEST(EvenTranscriptTest, EveryOrderPrintsItsHeadingAndItsRows) {
   for (const auto& [program, run] : programs) {
     for (int n = -5; n <= 200; ++n) {
       const std::string transcript =
-          frame::testing::run_in_memory(run, std::to_string(n) + "\n0\n");
+          frame::test_support::run_in_memory(run, std::to_string(n) + "\n0\n");
       char heading[32];
       std::snprintf(heading, sizeof heading, "%2d 次の魔方陣", n);
       const std::size_t heading_at = transcript.find(std::string("\n ") + heading);

@@ -15,7 +15,7 @@ namespace {
 
 using frame::Console;
 using frame::Encoding;
-using frame::testing::run_in_memory;
+using frame::test_support::run_in_memory;
 
 // Reads integers until a read fails; returns the values read.
 std::vector<long long> values_read(const std::string& input) {
@@ -163,8 +163,23 @@ TEST(EncodingTest, PrintedTextsAndFormatsAreConverted) {
   EXPECT_NE(output, "第  3 面\n");
 }
 
+// Output in CP932 is read back with the code page's own bytes for 奇 (8A EF), 数 (90 94),
+// Ｎ (82 6D) and ＝ (81 81) before it is compared with the expected text in UTF-8.
+TEST(TranscriptCompareTest, Cp932OutputIsDecodedBeforeTheComparison) {
+  using frame::test_support::same_transcript;
+  EXPECT_EQ(frame::test_support::decoded("\x82\x6D\x81\x81 5\n", Encoding::cp932), "Ｎ＝ 5\n");
+  EXPECT_TRUE(same_transcript("奇数 {seconds} s\nＮ＝\n",
+                              "\x8A\xEF\x90\x94 12 s\n\x82\x6D\x81\x81\n", Encoding::cp932));
+  EXPECT_TRUE(same_transcript("a 1\n", "a 1\n", Encoding::cp932));
+  // Output left in UTF-8, another character (90 95), bytes that are not CP932.
+  EXPECT_FALSE(same_transcript("奇数\n", "奇数\n", Encoding::cp932));
+  EXPECT_FALSE(same_transcript("奇数\n", "\x8A\xEF\x90\x95\n", Encoding::cp932));
+  EXPECT_FALSE(same_transcript("奇数\n", "\x8A\xEF\x90\n", Encoding::cp932));
+  EXPECT_TRUE(same_transcript("奇数\n", "奇数\n", Encoding::utf8));
+}
+
 TEST(TranscriptCompareTest, SecondsPlaceholderMatchesDigitsOnly) {
-  using frame::testing::same_transcript;
+  using frame::test_support::same_transcript;
   EXPECT_TRUE(same_transcript("a\n {seconds} seconds \n", "a\n 12 seconds \n"));
   EXPECT_FALSE(same_transcript("a\n {seconds} seconds \n", "a\n  seconds \n"));
   EXPECT_FALSE(same_transcript("a\n {seconds} seconds \n", "a\n 1x seconds \n"));
@@ -172,7 +187,7 @@ TEST(TranscriptCompareTest, SecondsPlaceholderMatchesDigitsOnly) {
 }
 
 TEST(TranscriptCompareTest, CellsPlaceholderMatchesNumbersOfTheirWidthOnly) {
-  using frame::testing::same_transcript;
+  using frame::test_support::same_transcript;
   EXPECT_TRUE(same_transcript("{cells 3 4}\n", "   1  22 333\n"));
   EXPECT_TRUE(same_transcript(" {seconds} s {cells 2 2}\n", " 17 s  1 2\n"));
   EXPECT_TRUE(same_transcript("{cells 2 4}\n", "12341234\n"));  // numbers filling their fields
@@ -187,7 +202,7 @@ TEST(TranscriptCompareTest, CellsPlaceholderMatchesNumbersOfTheirWidthOnly) {
 // "{...}" stands for the lines between a head that begins the transcript and an end that ends
 // it; groups of lines between two elisions are found in order.
 TEST(TranscriptCompareTest, ElisionKeepsTheHeadAndTheEndStrict) {
-  using frame::testing::same_transcript;
+  using frame::test_support::same_transcript;
   const std::string_view actual = "No. 1\nx\nNo. 2\ny\nNo. 3\nz\nEND\n 4 seconds \nPrompt ";
   EXPECT_TRUE(same_transcript("No. 1\n{...}\nEND\n {seconds} seconds \nPrompt ", actual));
   EXPECT_TRUE(same_transcript("No. 1\nx\n{...}\nNo. 3\nz\nEND\n{...}\nPrompt ", actual));
@@ -218,15 +233,15 @@ namespace {
 // The class checker: the eight images of a square are distinct, include its transpose and share
 // one class; a square not among them has another class.
 TEST(SquareSymmetryTest, EightImagesShareOneClass) {
-  using frame::testing::class_representative;
-  using frame::testing::Square;
+  using frame::test_support::class_representative;
+  using frame::test_support::Square;
   const Square square{{1, 14, 15, 4}, {12, 7, 6, 9}, {8, 11, 10, 5}, {13, 2, 3, 16}};
   const Square transpose{{1, 12, 8, 13}, {14, 7, 11, 2}, {15, 6, 10, 3}, {4, 9, 5, 16}};
   const Square turned{{13, 8, 12, 1}, {2, 11, 7, 14}, {3, 10, 6, 15}, {16, 5, 9, 4}};
-  const auto all = frame::testing::images(square);
+  const auto all = frame::test_support::images(square);
   EXPECT_EQ(std::set<Square>(all.begin(), all.end()).size(), 8U);
   EXPECT_NE(std::find(all.begin(), all.end(), transpose), all.end());
-  EXPECT_EQ(frame::testing::quarter_turn(square), turned);
+  EXPECT_EQ(frame::test_support::quarter_turn(square), turned);
   for (const Square& image : all)
     EXPECT_EQ(class_representative(image), class_representative(square));
   const Square swapped{{1, 15, 14, 4}, {12, 7, 6, 9}, {8, 11, 10, 5}, {13, 2, 3, 16}};

@@ -1,5 +1,5 @@
 // Every program of the suite, as a process: it runs to its closing prompt with status 0, and its
-// output under a non-UTF-8 locale is its UTF-8 output in code page 932, byte for byte but for the
+// output under a non-UTF-8 locale, read back from code page 932, is its UTF-8 output but for the
 // seconds the two runs took. A long search is taken up to its first progress block.
 #include <gtest/gtest.h>
 
@@ -46,13 +46,13 @@ TEST_P(EveryProgramTest, RunsToItsClosingPromptInBothEncodings) {
     // and a run stopped from outside after a few seconds.
     const std::string title =
         "timeout 5 '" + program + "' | head -n " + std::to_string(GetParam().silent_after);
-    const auto utf8 = frame::testing::run_command("LC_ALL=C.UTF-8 " + title, "");
-    const auto cp932 = frame::testing::run_command("LC_ALL=C " + title, "");
+    const auto utf8 = frame::test_support::run_command("LC_ALL=C.UTF-8 " + title, "");
+    const auto cp932 = frame::test_support::run_command("LC_ALL=C " + title, "");
     EXPECT_EQ(utf8.error, "");
     EXPECT_EQ(cp932.error, "");
     EXPECT_EQ(std::count(utf8.output.begin(), utf8.output.end(), '\n'), GetParam().silent_after)
         << utf8.output;
-    EXPECT_EQ(cp932.output, frame::encode(utf8.output, frame::Encoding::cp932));
+    EXPECT_EQ(frame::test_support::decoded(cp932.output, frame::Encoding::cp932), utf8.output);
     return;
   }
   if (GetParam().long_search()) {
@@ -64,26 +64,26 @@ TEST_P(EveryProgramTest, RunsToItsClosingPromptInBothEncodings) {
     for (int line = 0; line < GetParam().lines_after_mark; ++line) quit = "n;" + quit;
     const std::string first_lines = "timeout 300 '" + program + "' | sed -u '/" +
                                     as_sed_pattern(GetParam().first_mark) + "/{" + quit + "}'";
-    const auto utf8 = frame::testing::run_command("LC_ALL=C.UTF-8 " + first_lines, "");
-    const auto cp932 = frame::testing::run_command("LC_ALL=C " + first_lines, "");
+    const auto utf8 = frame::test_support::run_command("LC_ALL=C.UTF-8 " + first_lines, "");
+    const auto cp932 = frame::test_support::run_command("LC_ALL=C " + first_lines, "");
     EXPECT_EQ(utf8.error, "");
     EXPECT_EQ(cp932.error, "");
     EXPECT_NE(utf8.output.find(GetParam().first_mark), std::string::npos) << utf8.output;
-    EXPECT_EQ(cp932.output, frame::encode(utf8.output, frame::Encoding::cp932));
+    EXPECT_EQ(frame::test_support::decoded(cp932.output, frame::Encoding::cp932), utf8.output);
     return;
   }
   // An order for the programs that read one, then the number for the closing prompt.
-  const auto utf8 = frame::testing::run_process(program, "5\n1\n", "C.UTF-8");
-  const auto cp932 = frame::testing::run_process(program, "5\n1\n", "C");
+  const auto utf8 = frame::test_support::run_process(program, "5\n1\n", "C.UTF-8");
+  const auto cp932 = frame::test_support::run_process(program, "5\n1\n", "C");
   EXPECT_EQ(utf8.exit_status, 0) << utf8.error;
   EXPECT_EQ(cp932.exit_status, 0) << cp932.error;
   EXPECT_EQ(utf8.error, "");
   EXPECT_EQ(cp932.error, "");
   EXPECT_FALSE(utf8.output.empty());
   // Compared line by line: a listing's output is megabytes, too long for a full diff.
-  EXPECT_TRUE(frame::testing::same_transcript(
-      without_seconds_lines(frame::encode(utf8.output, frame::Encoding::cp932)),
-      without_seconds_lines(cp932.output)));
+  EXPECT_TRUE(frame::test_support::same_transcript(without_seconds_lines(utf8.output),
+                                                   without_seconds_lines(cp932.output),
+                                                   frame::Encoding::cp932));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryProgramTest, ::testing::ValuesIn(frame::program_table()),

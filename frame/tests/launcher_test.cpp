@@ -14,8 +14,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using frame::testing::read_file;
-using frame::testing::run_command;
+using frame::test_support::read_file;
+using frame::test_support::run_command;
 
 // What `./run` alone says of a program: the comment that opens its file, "// NAME: what it
 // does", read over all its lines up to the end of its first sentence or its first colon or
@@ -53,7 +53,7 @@ class LauncherTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { fs::remove_all(copy_); }
 
-  static frame::testing::ProcessResult launch(const std::string& arguments,
+  static frame::test_support::ProcessResult launch(const std::string& arguments,
                                                    std::string_view input = "") {
     return run_command("cd '" + copy_.string() + "' && LC_ALL=C.UTF-8 ./run " + arguments, input);
   }

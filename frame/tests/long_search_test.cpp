@@ -73,7 +73,7 @@ std::size_t header_and_fingerprint(std::string_view program) {
 // The journal as a build with another item list would have written it: its fingerprint's item
 // checksum changed, the record's own checksum made to fit.
 void give_another_item_list(const std::filesystem::path& path, std::string_view program) {
-  std::string bytes = frame::testing::read_file(path);
+  std::string bytes = frame::test_support::read_file(path);
   const std::size_t record = header_and_fingerprint(program) - (8 + 8 + 24);
   const std::size_t payload = record + 8;
   const std::size_t items_crc = payload + 8 + 4 + 4 + 8;
@@ -95,12 +95,12 @@ class LongSearchTest : public ::testing::TestWithParam<frame::ProgramEntry> {
 
   // The harness's run of the program as a process, with `before` in front of the command and
   // `after` behind it.
-  frame::testing::ProcessResult harness(const std::string& before = "",
-                                        const std::string& after = "") const {
-    return frame::testing::run_command(before + "LC_ALL=C.UTF-8 MAGIC_THREADS=2 MAGIC_JOURNAL='" +
-                                           journal_.string() + "' '" LONG_SEARCH_HARNESS "' " +
-                                           std::string(GetParam().name) + after,
-                                       "1\n");
+  frame::test_support::ProcessResult harness(const std::string& before = "",
+                                             const std::string& after = "") const {
+    return frame::test_support::run_command(
+        before + "LC_ALL=C.UTF-8 MAGIC_THREADS=2 MAGIC_JOURNAL='" + journal_.string() +
+            "' '" LONG_SEARCH_HARNESS "' " + std::string(GetParam().name) + after,
+        "1\n");
   }
 
   std::filesystem::path journal_;
@@ -109,10 +109,10 @@ class LongSearchTest : public ::testing::TestWithParam<frame::ProgramEntry> {
 TEST_P(LongSearchTest, PrintsTheSerialOutputWhateverTheThreadsStopsAndFailures) {
   const frame::ProgramEntry& program = GetParam();
   const auto cut_run = [&](frame::Console& console) { program.run_until(console, program.cut); };
-  const std::string serial = frame::testing::run_in_memory_with_threads(cut_run, 1, "1\n");
+  const std::string serial = frame::test_support::run_in_memory_with_threads(cut_run, 1, "1\n");
   ASSERT_FALSE(serial.empty());
   for (const int threads : {2, 3}) {
-    EXPECT_EQ(frame::testing::run_in_memory_with_threads(cut_run, threads, "1\n"), serial)
+    EXPECT_EQ(frame::test_support::run_in_memory_with_threads(cut_run, threads, "1\n"), serial)
         << threads << " threads";
   }
 
@@ -130,7 +130,7 @@ TEST_P(LongSearchTest, PrintsTheSerialOutputWhateverTheThreadsStopsAndFailures) 
 
   // The journal of a build whose item list differs: refused as the search begins.
   give_another_item_list(journal_, program.name);
-  const std::string before = frame::testing::read_file(journal_);
+  const std::string before = frame::test_support::read_file(journal_);
   const auto refused = harness();
   EXPECT_EQ(refused.exit_status, 1);
   EXPECT_TRUE(without_seconds(serial).starts_with(without_seconds(refused.output)) &&
@@ -139,7 +139,7 @@ TEST_P(LongSearchTest, PrintsTheSerialOutputWhateverTheThreadsStopsAndFailures) 
   EXPECT_NE(refused.error.find("was written by another search"), std::string::npos)
       << refused.error;
   EXPECT_EQ(refused.error.find('\n'), refused.error.size() - 1) << refused.error;
-  EXPECT_EQ(frame::testing::read_file(journal_), before);
+  EXPECT_EQ(frame::test_support::read_file(journal_), before);
 
   // A journal that cannot grow past its first checkpoint (a write beyond it fails as on a full
   // disk), and an output on a full disk: one line, status 1, and the output stops short of its

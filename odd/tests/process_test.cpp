@@ -21,7 +21,7 @@
 
 namespace {
 
-using frame::testing::run_process;
+using frame::test_support::run_process;
 
 const std::string program_dir = PROGRAM_DIR;
 
@@ -158,34 +158,34 @@ class ChildProgram {
   int error_ = -1;
 };
 
-std::string expected_order_3(frame::Encoding encoding) {
-  return frame::encode(
-      "奇数 Ｎ＝＞＞＞ \n 3 次の魔方陣\n\n   4   9   2\n   3   5   7\n   8   1   6\n\n"
-      "\n  Please  input  any  number  and  push  Enter key  \n\n　任意の数 Ｎ＝　＞＞＞ ",
-      encoding);
-}
+const std::string expected_order_3 =
+    "奇数 Ｎ＝＞＞＞ \n 3 次の魔方陣\n\n   4   9   2\n   3   5   7\n   8   1   6\n\n"
+    "\n  Please  input  any  number  and  push  Enter key  \n\n　任意の数 Ｎ＝　＞＞＞ ";
 
 TEST(OddProcessTest, EncodingFollowsTheLocale) {
   const std::string program = program_dir + "/odd-diagonal-walk";
   const auto utf8 = run_process(program, "3\n0\n", "C.UTF-8");
-  EXPECT_EQ(utf8.output, expected_order_3(frame::Encoding::utf8));
+  EXPECT_EQ(utf8.output, expected_order_3);
   EXPECT_EQ(utf8.exit_status, 0);
   const auto cp932 = run_process(program, "3\n0\n", "C");
-  EXPECT_EQ(cp932.output, expected_order_3(frame::Encoding::cp932));
+  EXPECT_TRUE(
+      frame::test_support::same_transcript(expected_order_3, cp932.output, frame::Encoding::cp932));
   EXPECT_EQ(cp932.exit_status, 0);
 }
 
-// Every program, run as a process: the documented transcript in the locale's encoding.
+// Every program, run as a process: the expected transcript in the locale's encoding.
 TEST(OddProcessTest, EveryProgramWritesCodePage932UnderTheCLocaleAndUtf8UnderAUtf8One) {
   for (const char* program :
        {"odd-diagonal-walk", "odd-diagonal-walk-modular", "odd-below-centre-walk",
         "odd-knight-walk", "odd-diagonal-formula", "odd-below-centre-formula", "odd-knight-formula",
         "odd-panmagic-formula"}) {
     const std::string golden = std::string(GOLDEN_DIR) + "/" + program + "/order-3";
-    const std::string typed = frame::testing::read_file(golden + ".in");
-    const std::string expected = frame::testing::read_file(golden + ".out");
+    const std::string typed = frame::test_support::read_file(golden + ".in");
+    const std::string expected = frame::test_support::read_file(golden + ".out");
     const auto cp932 = run_process(program_dir + "/" + program, typed, "C");
-    EXPECT_EQ(cp932.output, frame::encode(expected, frame::Encoding::cp932)) << program;
+    EXPECT_TRUE(
+        frame::test_support::same_transcript(expected, cp932.output, frame::Encoding::cp932))
+        << program;
     EXPECT_EQ(cp932.exit_status, 0) << program;
     const auto utf8 = run_process(program_dir + "/" + program, typed, "C.UTF-8");
     EXPECT_EQ(utf8.output, expected) << program;
@@ -267,7 +267,7 @@ TEST(OddProcessTest, AFullDiskIsReportedOnStandardErrorWithFailure) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_NE(WEXITSTATUS(status), 0);
-  const std::string error = frame::testing::read_file(::testing::TempDir() + "full-err");
+  const std::string error = frame::test_support::read_file(::testing::TempDir() + "full-err");
   EXPECT_NE(error.find("odd-knight-walk: cannot write the output"), std::string::npos) << error;
   EXPECT_EQ(error.find('\n'), error.size() - 1) << "one line: " << error;
 }
@@ -280,8 +280,7 @@ TEST(OddProcessTest, EachPromptArrivesBeforeTheProgramWaitsForInput) {
   const std::string prompt = "奇数 Ｎ＝＞＞＞ ";
   ASSERT_EQ(child.read_output(prompt.size()), prompt) << "no order prompt while waiting";
   ASSERT_TRUE(child.type("3\n"));
-  const std::string square_and_closing_prompt =
-      expected_order_3(frame::Encoding::utf8).substr(prompt.size());
+  const std::string square_and_closing_prompt = expected_order_3.substr(prompt.size());
   ASSERT_EQ(child.read_output(square_and_closing_prompt.size()), square_and_closing_prompt);
   ASSERT_TRUE(child.type("1\n"));
   EXPECT_EQ(child.read_output_to_end(), "");

@@ -10,10 +10,10 @@
 
 namespace {
 
-using frame::testing::holds_each_number_once;
-using frame::testing::is_magic;
-using frame::testing::is_panmagic;
-using frame::testing::Square;
+using frame::test_support::holds_each_number_once;
+using frame::test_support::is_magic;
+using frame::test_support::is_panmagic;
+using frame::test_support::Square;
 
 using odd::Walk;
 

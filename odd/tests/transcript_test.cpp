@@ -36,9 +36,9 @@ void run(frame::Console&);
 
 namespace {
 
-using frame::testing::TranscriptCase;
+using frame::test_support::TranscriptCase;
 
-const std::map<std::string, frame::testing::RunFunction> programs{
+const std::map<std::string, frame::test_support::RunFunction> programs{
     {"odd-diagonal-walk", odd_diagonal_walk::run},
     {"odd-diagonal-walk-modular", odd_diagonal_walk_modular::run},
     {"odd-below-centre-walk", odd_below_centre_walk::run},
@@ -51,13 +51,13 @@ const std::map<std::string, frame::testing::RunFunction> programs{
 
 class OddTranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
 
-TEST_P(OddTranscriptTest, PrintsTheDocumentedTexts) {
-  frame::testing::check_transcript(GetParam(), programs);
+TEST_P(OddTranscriptTest, PrintsTheExpectedTranscript) {
+  frame::test_support::check_transcript(GetParam(), programs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, OddTranscriptTest,
-                         ::testing::ValuesIn(frame::testing::transcript_cases(GOLDEN_DIR)),
-                         frame::testing::case_label);
+                         ::testing::ValuesIn(frame::test_support::transcript_cases(GOLDEN_DIR)),
+                         frame::test_support::case_label);
 
 std::string rows_of(odd::Formula formula, int n) {
   std::string rows;
@@ -72,11 +72,11 @@ std::string rows_of(odd::Formula formula, int n) {
   return rows;
 }
 
-// The transcript of order N: the documented order-0 transcript with N in the heading and the
+// The transcript of order N: the expected order-0 transcript with N in the heading and the
 // rows of the square after it.
 std::string expected_transcript(const std::string& program, int n, const std::string& rows) {
   const std::string empty =
-      frame::testing::read_file(std::string(GOLDEN_DIR) + "/" + program + "/end-of-input.out");
+      frame::test_support::read_file(std::string(GOLDEN_DIR) + "/" + program + "/end-of-input.out");
   const std::size_t heading = empty.find(" 0 次の魔方陣");
   const std::size_t rows_at = empty.find("\n\n", heading) + 2;
   char order[8];
@@ -102,8 +102,9 @@ TEST(OddTranscriptTest, LargerOrdersPrintTheirTwinsSquareInBothEncodings) {
     const std::string typed = std::to_string(n) + "\n0\n";
     for (const Encoding encoding : {Encoding::utf8, Encoding::cp932}) {
       for (const auto& [program, formula] : twin_formula) {
-        EXPECT_EQ(frame::testing::run_in_memory(programs.at(program), typed, encoding),
-                  frame::encode(expected_transcript(program, n, rows_of(formula, n)), encoding))
+        EXPECT_TRUE(frame::test_support::same_transcript(
+            expected_transcript(program, n, rows_of(formula, n)),
+            frame::test_support::run_in_memory(programs.at(program), typed, encoding), encoding))
             << program << " N=" << n;
       }
       for (const auto& [program, walk] : twin_walk) {
@@ -118,8 +119,9 @@ TEST(OddTranscriptTest, LargerOrdersPrintTheirTwinsSquareInBothEncodings) {
           }
           rows += "\n";
         }
-        EXPECT_EQ(frame::testing::run_in_memory(programs.at(program), typed, encoding),
-                  frame::encode(expected_transcript(program, n, rows), encoding))
+        EXPECT_TRUE(frame::test_support::same_transcript(
+            expected_transcript(program, n, rows),
+            frame::test_support::run_in_memory(programs.at(program), typed, encoding), encoding))
             << program << " N=" << n;
       }
     }
@@ -128,11 +130,11 @@ TEST(OddTranscriptTest, LargerOrdersPrintTheirTwinsSquareInBothEncodings) {
 
 TEST(OddTranscriptTest, PanMagicFormulaPrintsAPanMagicSquare) {
   for (const int n : {7, 49}) {
-    const std::string output = frame::testing::run_in_memory(programs.at("odd-panmagic-formula"),
-                                                             std::to_string(n) + "\n0\n");
-    const auto square = frame::testing::square_after(output, "次の魔方陣", n, 4);
-    EXPECT_TRUE(frame::testing::holds_each_number_once(square)) << n;
-    EXPECT_TRUE(frame::testing::is_panmagic(square)) << n;
+    const std::string output = frame::test_support::run_in_memory(
+        programs.at("odd-panmagic-formula"), std::to_string(n) + "\n0\n");
+    const auto square = frame::test_support::square_after(output, "次の魔方陣", n, 4);
+    EXPECT_TRUE(frame::test_support::holds_each_number_once(square)) << n;
+    EXPECT_TRUE(frame::test_support::is_panmagic(square)) << n;
   }
 }
 

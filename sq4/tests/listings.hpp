@@ -6,7 +6,7 @@
 #include "frame/testing.hpp"
 #include "sq4/searches.hpp"
 
-namespace sq4::testing {
+namespace sq4::test_support {
 
 using Listing = std::vector<Square>;
 
@@ -41,12 +41,12 @@ inline Listing corner_column_listing() {
 }
 
 // The square as rows of numbers, for the shared checkers.
-inline frame::testing::Square rows_of(const Square& square) {
-  frame::testing::Square rows(4);
+inline frame::test_support::Square rows_of(const Square& square) {
+  frame::test_support::Square rows(4);
   for (int r = 1; r <= 4; ++r) {
     for (int c = 1; c <= 4; ++c) rows[static_cast<std::size_t>(r - 1)].push_back(square(r, c));
   }
   return rows;
 }
 
-}  // namespace sq4::testing
+}  // namespace sq4::test_support

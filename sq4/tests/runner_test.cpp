@@ -18,21 +18,21 @@ namespace {
 using frame::search::Flow;
 
 TEST(RunnerTest, Sq4AllPrintsTheSameOnEveryNumberOfThreads) {
-  const std::string serial = frame::testing::run_in_memory_with_threads(sq4_all::run, 1);
+  const std::string serial = frame::test_support::run_in_memory_with_threads(sq4_all::run, 1);
   ASSERT_NE(serial.find("\n No.  880\n"), std::string::npos);
   for (const int threads : {2, 3, 8}) {
     // Compared line by line: the output is too long for a full diff.
-    EXPECT_TRUE(frame::testing::same_transcript(
-        serial, frame::testing::run_in_memory_with_threads(sq4_all::run, threads)))
+    EXPECT_TRUE(frame::test_support::same_transcript(
+        serial, frame::test_support::run_in_memory_with_threads(sq4_all::run, threads)))
         << threads << " threads";
   }
 }
 
 TEST(RunnerTest, Sq4AllStoppedAtTheKthSquareGivesTheSerialPrefix) {
-  const sq4::testing::Listing serial = sq4::testing::all_listing();
+  const sq4::test_support::Listing serial = sq4::test_support::all_listing();
   for (const int workers : {2, 8}) {
     for (const std::size_t k : {1U, 440U, 879U}) {
-      sq4::testing::Listing first;
+      sq4::test_support::Listing first;
       auto take = [&](const sq4::Square& square) {
         first.push_back(square);
         return first.size() == k ? Flow::stop : Flow::go_on;
@@ -40,7 +40,7 @@ TEST(RunnerTest, Sq4AllStoppedAtTheKthSquareGivesTheSerialPrefix) {
       EXPECT_EQ(frame::search::run(sq4::AllSquares(sq4::RangeTestedNumbers(1, 16)), take, nullptr,
                                    workers),
                 Flow::stop);
-      EXPECT_TRUE(first == sq4::testing::Listing(serial.begin(), serial.begin() + k))
+      EXPECT_TRUE(first == sq4::test_support::Listing(serial.begin(), serial.begin() + k))
           << workers << " workers, k = " << k;
     }
   }

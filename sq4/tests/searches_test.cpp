@@ -16,11 +16,11 @@
 
 namespace {
 
-using frame::testing::holds_each_number_once;
-using frame::testing::is_magic;
+using frame::test_support::holds_each_number_once;
+using frame::test_support::is_magic;
 using sq4::Square;
-using sq4::testing::Listing;
-using sq4::testing::rows_of;
+using sq4::test_support::Listing;
+using sq4::test_support::rows_of;
 
 struct Cell {
   int r;
@@ -33,12 +33,12 @@ struct Fixed {
 };
 
 // One representative per class of squares related by rotation or reflection.
-frame::testing::Square class_of(const Square& square) {
-  return frame::testing::class_representative(rows_of(square));
+frame::test_support::Square class_of(const Square& square) {
+  return frame::test_support::class_representative(rows_of(square));
 }
 
-std::set<frame::testing::Square> classes(const Listing& listing) {
-  std::set<frame::testing::Square> result;
+std::set<frame::test_support::Square> classes(const Listing& listing) {
+  std::set<frame::test_support::Square> result;
   for (const Square& square : listing) result.insert(class_of(square));
   return result;
 }
@@ -47,8 +47,8 @@ struct ListingCase {
   std::string program;
   Listing (*listing)();
   std::size_t total;
-  frame::testing::Square first;
-  frame::testing::Square last;
+  frame::test_support::Square first;
+  frame::test_support::Square last;
   std::vector<Fixed> fixed;
   std::vector<std::pair<Cell, Cell>> smaller_than;  // the first cell holds the smaller number
   std::vector<Cell> tried_cells;                    // outermost trial first
@@ -57,7 +57,7 @@ struct ListingCase {
 const std::vector<ListingCase>& cases() {
   static const std::vector<ListingCase> table{
       {"sq4-all",
-       sq4::testing::all_listing,
+       sq4::test_support::all_listing,
        880,
        {{1, 14, 15, 4}, {12, 7, 6, 9}, {8, 11, 10, 5}, {13, 2, 3, 16}},
        {{7, 16, 2, 9}, {11, 4, 14, 5}, {6, 1, 15, 12}, {10, 13, 3, 8}},
@@ -65,7 +65,7 @@ const std::vector<ListingCase>& cases() {
        {{{1, 1}, {1, 4}}, {{1, 4}, {4, 1}}, {{1, 1}, {4, 4}}},
        {{1, 1}, {1, 4}, {4, 1}, {1, 2}, {2, 2}, {2, 3}, {2, 1}}},
       {"sq4-all-margin-table",
-       sq4::testing::all_margin_table_listing,
+       sq4::test_support::all_margin_table_listing,
        880,
        {{1, 14, 15, 4}, {12, 7, 6, 9}, {8, 11, 10, 5}, {13, 2, 3, 16}},
        {{7, 16, 2, 9}, {11, 4, 14, 5}, {6, 1, 15, 12}, {10, 13, 3, 8}},
@@ -73,7 +73,7 @@ const std::vector<ListingCase>& cases() {
        {{{1, 1}, {1, 4}}, {{1, 4}, {4, 1}}, {{1, 1}, {4, 4}}},
        {{1, 1}, {1, 4}, {4, 1}, {1, 2}, {2, 2}, {2, 3}, {2, 1}}},
       {"sq4-type-a",
-       sq4::testing::type_a_listing,
+       sq4::test_support::type_a_listing,
        208,
        {{4, 5, 9, 16}, {15, 10, 6, 3}, {14, 11, 7, 2}, {1, 8, 12, 13}},
        {{14, 11, 5, 4}, {7, 2, 16, 9}, {12, 13, 3, 6}, {1, 8, 10, 15}},
@@ -81,7 +81,7 @@ const std::vector<ListingCase>& cases() {
        {{{1, 1}, {4, 4}}},
        {{1, 1}, {4, 4}, {1, 2}, {2, 2}, {2, 3}, {2, 1}}},
       {"sq4-type-b",
-       sq4::testing::type_b_listing,
+       sq4::test_support::type_b_listing,
        464,
        {{2, 11, 14, 7}, {15, 10, 3, 6}, {1, 8, 13, 12}, {16, 5, 4, 9}},
        {{16, 9, 7, 2}, {12, 3, 13, 6}, {1, 14, 4, 15}, {5, 8, 10, 11}},
@@ -89,7 +89,7 @@ const std::vector<ListingCase>& cases() {
        {},
        {{1, 1}, {4, 4}, {1, 4}, {1, 2}, {2, 2}, {2, 3}}},
       {"sq4-type-a6",
-       sq4::testing::type_a6_listing,
+       sq4::test_support::type_a6_listing,
        12,
        {{4, 5, 9, 16}, {14, 11, 7, 2}, {15, 10, 6, 3}, {1, 8, 12, 13}},
        {{7, 9, 2, 16}, {14, 4, 11, 5}, {12, 6, 13, 3}, {1, 15, 8, 10}},
@@ -97,7 +97,7 @@ const std::vector<ListingCase>& cases() {
        {{{1, 1}, {4, 4}}},
        {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {2, 3}}},
       {"sq4-corner-column",
-       sq4::testing::corner_column_listing,
+       sq4::test_support::corner_column_listing,
        88,
        {{16, 4, 5, 9}, {2, 7, 14, 11}, {15, 10, 3, 6}, {1, 13, 12, 8}},
        {{16, 5, 4, 9}, {15, 3, 10, 6}, {2, 14, 7, 11}, {1, 12, 13, 8}},
@@ -159,17 +159,17 @@ TEST(Sq4ListingTest, FixedNumbersOrderingConditionsAndTrialOrder) {
 // The A type (1 in a corner), the B type (1 on an edge cell) and the squares of sq4-all with 1 in
 // a centre cell are the three kinds of 4 x 4 magic squares: together they are every class once.
 TEST(Sq4ListingTest, TypesAAndBAndTheCentreSquaresMakeUpAllSquares) {
-  const Listing all = sq4::testing::all_listing();
+  const Listing all = sq4::test_support::all_listing();
   Listing centre;
   std::copy_if(all.begin(), all.end(), std::back_inserter(centre), [](const Square& square) {
     return square(2, 2) == 1 || square(2, 3) == 1 || square(3, 2) == 1 || square(3, 3) == 1;
   });
   EXPECT_EQ(centre.size(), 208U);
 
-  std::set<frame::testing::Square> together;
+  std::set<frame::test_support::Square> together;
   std::size_t count = 0;
   for (const Listing& part :
-       {sq4::testing::type_a_listing(), sq4::testing::type_b_listing(), centre}) {
+       {sq4::test_support::type_a_listing(), sq4::test_support::type_b_listing(), centre}) {
     const auto part_classes = classes(part);
     count += part_classes.size();
     together.insert(part_classes.begin(), part_classes.end());
@@ -179,7 +179,7 @@ TEST(Sq4ListingTest, TypesAAndBAndTheCentreSquaresMakeUpAllSquares) {
 }
 
 TEST(Sq4ListingTest, MarginTableListsTheSameSquaresInTheSameOrder) {
-  EXPECT_EQ(sq4::testing::all_margin_table_listing(), sq4::testing::all_listing());
+  EXPECT_EQ(sq4::test_support::all_margin_table_listing(), sq4::test_support::all_listing());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Each program's transcript against the expected file: the first squares, the last running
-// number with its square, the end line, the seconds line and the closing prompt as documented,
+// number with its square, the end line, the seconds line and the closing prompt as the program's
+// texts spell them,
 // the squares between elided. Every case runs in both encodings: in memory with the fake clock,
 // and as the built executable under a UTF-8 locale and the C locale.
 #include <gtest/gtest.h>
@@ -33,11 +34,11 @@ void run(frame::Console&);
 namespace {
 
 using frame::Encoding;
-using frame::testing::TranscriptCase;
+using frame::test_support::TranscriptCase;
 
 const std::string program_dir = PROGRAM_DIR;
 
-const std::map<std::string, frame::testing::RunFunction> programs{
+const std::map<std::string, frame::test_support::RunFunction> programs{
     {"sq4-all", sq4_all::run},         {"sq4-all-margin-table", sq4_all_margin_table::run},
     {"sq4-type-a", sq4_type_a::run},   {"sq4-type-b", sq4_type_b::run},
     {"sq4-type-a6", sq4_type_a6::run}, {"sq4-corner-column", sq4_corner_column::run},
@@ -45,34 +46,33 @@ const std::map<std::string, frame::testing::RunFunction> programs{
 
 class Sq4TranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
 
-TEST_P(Sq4TranscriptTest, ProgramBodyPrintsTheDocumentedTextsInBothEncodings) {
+TEST_P(Sq4TranscriptTest, ProgramBodyPrintsTheExpectedTranscriptInBothEncodings) {
   for (const Encoding encoding : {Encoding::utf8, Encoding::cp932}) {
-    frame::testing::check_transcript(GetParam(), programs, encoding);
+    frame::test_support::check_transcript(GetParam(), programs, encoding);
   }
 }
 
-TEST_P(Sq4TranscriptTest, ExecutablePrintsTheDocumentedTextsInTheLocalesEncoding) {
+TEST_P(Sq4TranscriptTest, ExecutablePrintsTheExpectedTranscriptInTheLocalesEncoding) {
   const TranscriptCase& test_case = GetParam();
-  const std::string typed = frame::testing::read_file(test_case.input);
-  const std::string expected = frame::testing::read_file(test_case.expected);
+  const std::string typed = frame::test_support::read_file(test_case.input);
+  const std::string expected = frame::test_support::read_file(test_case.expected);
   for (const auto& [locale, encoding] :
        {std::pair{"C.UTF-8", Encoding::utf8}, std::pair{"C", Encoding::cp932}}) {
     const auto result =
-        frame::testing::run_process(program_dir + "/" + test_case.program, typed, locale);
+        frame::test_support::run_process(program_dir + "/" + test_case.program, typed, locale);
     EXPECT_EQ(result.exit_status, 0) << locale;
     EXPECT_EQ(result.error, "") << locale;
-    EXPECT_TRUE(frame::testing::same_transcript(frame::encode(expected, encoding), result.output))
-        << locale;
+    EXPECT_TRUE(frame::test_support::same_transcript(expected, result.output, encoding)) << locale;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, Sq4TranscriptTest,
-                         ::testing::ValuesIn(frame::testing::transcript_cases(GOLDEN_DIR)),
-                         frame::testing::case_label);
+                         ::testing::ValuesIn(frame::test_support::transcript_cases(GOLDEN_DIR)),
+                         frame::test_support::case_label);
 
 TEST(Sq4GoldenTest, EveryProgramHasAnExpectedTranscript) {
   std::map<std::string, int> cases;
-  for (const TranscriptCase& test_case : frame::testing::transcript_cases(GOLDEN_DIR)) {
+  for (const TranscriptCase& test_case : frame::test_support::transcript_cases(GOLDEN_DIR)) {
     ++cases[test_case.program];
   }
   for (const auto& program : programs) EXPECT_GT(cases[program.first], 0) << program.first;

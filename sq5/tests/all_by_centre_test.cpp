@@ -1,16 +1,20 @@
-// The two counts of all 5 x 5 magic squares by centre: the element table as documented, the
-// perfect test, the cell-by-cell count of centre 1 against the F-type search, the two ways
-// against each other on the squares of one pair of diagonals, the bulk count from line sets
-// against the plain set method item by item, and the beginnings of both programs' output.
+// The two counts of all 5 x 5 magic squares by centre: the element table (its size, first and
+// last entries and order), the perfect test, the cell-by-cell count of centre 1 against the
+// F-type search, the two ways against each other on the squares of one pair of diagonals, the
+// bulk count from line sets against the plain set method item by item, the expected transcript
+// of the count by cells with its counts checked apart, and the beginning of the count from sets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -24,8 +28,9 @@
 #include "sq5/type_lists.hpp"
 
 namespace sq5_all_by_centre {
+void run(frame::Console&);
 void run_until(frame::Console&, std::int64_t);
-}
+}  // namespace sq5_all_by_centre
 namespace sq5_all_by_centre_sets {
 void run_until(frame::Console&, std::int64_t);
 }
@@ -33,8 +38,8 @@ void run_until(frame::Console&, std::int64_t);
 namespace {
 
 using frame::search::Flow;
-using frame::testing::class_representative;
-using Rows = frame::testing::Square;
+using frame::test_support::class_representative;
+using Rows = frame::test_support::Square;
 
 Rows rows_of(const sq5::Square& square) {
   Rows rows(5);
@@ -91,14 +96,14 @@ TEST(PerfectTest, ThePanMagicSquareIsPerfectAndTheFirstFTypeSquareIsNot) {
   for (int i = 0; i < 5; ++i) {
     for (int j = 0; j < 5; ++j) pan[i][j] = 5 * ((i + 2 * j) % 5) + (2 * i + j) % 5 + 1;
   }
-  ASSERT_TRUE(frame::testing::is_panmagic(rows_of(square_of(pan))));
+  ASSERT_TRUE(frame::test_support::is_panmagic(rows_of(square_of(pan))));
   EXPECT_TRUE(sq5::is_perfect(square_of(pan)));
   const sq5::Square first_f = square_of({{{2, 8, 22, 16, 17},
                                           {9, 24, 15, 6, 11},
                                           {19, 10, 1, 14, 21},
                                           {12, 18, 7, 25, 3},
                                           {23, 5, 20, 4, 13}}});
-  ASSERT_TRUE(frame::testing::is_magic(rows_of(first_f)));
+  ASSERT_TRUE(frame::test_support::is_magic(rows_of(first_f)));
   EXPECT_FALSE(sq5::is_perfect(first_f));
 }
 
@@ -137,7 +142,7 @@ TEST(CentreSearchTest, CentreOneMeetsTheSquaresOfTheFTypeSearch) {
   std::sort(by_centre.begin(), by_centre.end());
   EXPECT_TRUE(by_centre == by_type);
   std::int64_t panmagic = 0;
-  for (const Rows& rows : by_type) panmagic += frame::testing::is_panmagic(rows) ? 1 : 0;
+  for (const Rows& rows : by_type) panmagic += frame::test_support::is_panmagic(rows) ? 1 : 0;
   EXPECT_EQ(perfect, panmagic);
 }
 
@@ -210,8 +215,8 @@ std::vector<Rows> by_sets(int centre, sq5::sets::Mask first, sq5::sets::Mask sec
   std::vector<Rows> found;
   auto take = [&](const sq5::sets::Lines& lines) {
     const Rows rows = rows_of(lines);
-    EXPECT_TRUE(frame::testing::holds_each_number_once(rows));
-    EXPECT_TRUE(frame::testing::is_magic(rows));
+    EXPECT_TRUE(frame::test_support::holds_each_number_once(rows));
+    EXPECT_TRUE(frame::test_support::is_magic(rows));
     EXPECT_EQ(rows[2][2], centre);
     const sq5::sets::Mask main = mask_of(main_diagonal(rows));
     const sq5::sets::Mask anti = mask_of(anti_diagonal(rows));
@@ -280,57 +285,139 @@ TEST(SetSearchDivideTest, SampledItemsCountTheSquaresOfThePlainSetMethod) {
   EXPECT_GT(all_squares, 0);
 }
 
-constexpr char closing_prompt[] = "\n Please  input  any  number  and  push  Enter key  \n";
-
-// The program's output up to its count lines, its first items' counts found again square by
-// square, and the lines of the centres not reached.
-TEST(AllByCentreTranscriptTest, PrintsTheCountsOfTheItemsRun) {
-  constexpr std::size_t items = 40;
+// The squares and perfect squares of one centre.
+struct CentreCounts {
   std::int64_t squares = 0;
   std::int64_t perfect = 0;
+};
+using CountsByCentre = std::array<CentreCounts, 13>;  // centres 1 to 13
+
+// The published counts of all 5 x 5 magic squares up to rotation and reflection, by the number
+// in the centre: centre 26 - k has as many as centre k, 144 of each centre's squares are perfect.
+constexpr CountsByCentre published_counts{{{4365792, 144},
+                                           {5464716, 144},
+                                           {7659936, 144},
+                                           {7835348, 144},
+                                           {9727224, 144},
+                                           {10403516, 144},
+                                           {12067524, 144},
+                                           {12448644, 144},
+                                           {13890160, 144},
+                                           {13376136, 144},
+                                           {15735272, 144},
+                                           {15138472, 144},
+                                           {19079744, 144}}};
+
+// The numbers of a line, in the order they stand.
+std::vector<std::int64_t> numbers_in(std::string_view line) {
+  std::vector<std::int64_t> numbers;
+  for (std::size_t at = line.find_first_of("0123456789"); at != std::string_view::npos;
+       at = line.find_first_of("0123456789", at)) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(line.data() + at, line.data() + line.size(), value);
+    EXPECT_EQ(error, std::errc());
+    numbers.push_back(value);
+    at = static_cast<std::size_t>(end - line.data());
+  }
+  return numbers;
+}
+
+// The counts the program printed match `expected`: each centre line shows its centre's squares
+// and perfect squares, and the total line twice the sum over the centres minus centre 13 (the
+// centres 14 to 25 counted by their complements).
+void expect_printed_counts(std::string_view output, const CountsByCentre& expected) {
+  std::vector<std::vector<std::int64_t>> centre_lines;
+  std::vector<std::int64_t> total_line;
+  std::size_t start = 0;
+  while (start < output.size()) {
+    const std::size_t end = std::min(output.find('\n', start), output.size());
+    const std::string_view line = output.substr(start, end - start);
+    if (line.starts_with(" center number =")) centre_lines.push_back(numbers_in(line));
+    if (line.find("Total =") != std::string_view::npos) total_line = numbers_in(line);
+    start = end + 1;
+  }
+  ASSERT_EQ(centre_lines.size(), 13U);
+  CentreCounts total;
+  for (int centre = 1; centre <= 13; ++centre) {
+    const auto& numbers = centre_lines[static_cast<std::size_t>(centre - 1)];
+    const CentreCounts& counts = expected[static_cast<std::size_t>(centre - 1)];
+    ASSERT_GE(numbers.size(), 3U) << "centre " << centre;
+    EXPECT_EQ(numbers.front(), centre);
+    EXPECT_EQ(numbers[numbers.size() - 2], counts.squares) << "centre " << centre;
+    EXPECT_EQ(numbers.back(), counts.perfect) << "centre " << centre;
+    const int times = centre == 13 ? 1 : 2;
+    total.squares += times * counts.squares;
+    total.perfect += times * counts.perfect;
+  }
+  EXPECT_EQ(total_line, (std::vector<std::int64_t>{total.squares, total.perfect}));
+}
+
+// The program's whole transcript, its counts and seconds left open, and what is typed at its
+// closing prompt.
+std::string expected_transcript() {
+  return frame::test_support::read_file(std::string(GOLDEN_DIR) +
+                                        "/sq5-all-by-centre/typed-number.out");
+}
+std::string typed() {
+  return frame::test_support::read_file(std::string(GOLDEN_DIR) +
+                                        "/sq5-all-by-centre/typed-number.in");
+}
+
+// The program cut after its first 40 work items, all of centre 1: the texts of the expected
+// transcript in both encodings, and counts equal to those of the same items' squares counted
+// here one by one through the magic and pan-magic checkers, 0 for the centres not reached.
+TEST(AllByCentreTranscriptTest, PrintsTheExpectedTranscriptWithTheCountsOfTheItemsRun) {
+  constexpr std::size_t items = 40;
+  CountsByCentre counted{};
   {
     sq5::CentreSearch::Cells search(1);
     auto count = [&](const sq5::Square& square) {
       const Rows rows = rows_of(square);
-      EXPECT_TRUE(frame::testing::is_magic(rows));
-      ++squares;
-      perfect += frame::testing::is_panmagic(rows) ? 1 : 0;
+      EXPECT_TRUE(frame::test_support::holds_each_number_once(rows));
+      EXPECT_TRUE(frame::test_support::is_magic(rows));
+      EXPECT_EQ(rows[2][2], 1);
+      ++counted[0].squares;
+      counted[0].perfect += frame::test_support::is_panmagic(rows) ? 1 : 0;
       return Flow::go_on;
     };
     const auto all = search.items();
+    ASSERT_GT(all.size(), items);
     for (std::size_t i = 0; i < items; ++i) search.run(all[i], count);
   }
-  ASSERT_GT(squares, 0);
-  std::string expected =
-      "\n   5 x 5  all  magic  squares  \n"
-      "\n   しばらく　お待ち下さい　( 5,611 s ) \n"
-      "\n\n found  5 x 5  all  magic  squares \n\n";
-  char line[100];
-  std::snprintf(line, sizeof line, " center number =  1 , 25   is   %9d  (perfect %4d) \n",
-                static_cast<int>(squares), static_cast<int>(perfect));
-  expected += line;
-  for (int c = 2; c <= 12; ++c) {
-    std::snprintf(line, sizeof line,
-                  " center number = %2d , %2d   is           0  (perfect    0) \n", c, 26 - c);
-    expected += line;
-  }
-  expected += " center number =    13     is           0  (perfect    0) \n";
-  std::snprintf(line, sizeof line, "\n              Total = %9d  (perfect %4d) \n\n",
-                static_cast<int>(2 * squares), static_cast<int>(2 * perfect));
-  expected += line;
-  expected += std::string(" 0 seconds \n\n") + closing_prompt;
+  ASSERT_GT(counted[0].squares, 0);
   const auto run = [](frame::Console& console) { sq5_all_by_centre::run_until(console, items); };
   for (const int threads : {1, 2}) {
-    EXPECT_TRUE(frame::testing::run_in_memory_with_threads(run, threads, "1\n") == expected)
+    const std::string output =
+        frame::test_support::run_in_memory_with_threads(run, threads, typed());
+    EXPECT_TRUE(frame::test_support::same_transcript(expected_transcript(), output))
         << threads << " threads";
+    expect_printed_counts(output, counted);
   }
+  const std::string in_cp932 =
+      frame::test_support::run_in_memory(run, typed(), frame::Encoding::cp932);
+  EXPECT_TRUE(frame::test_support::same_transcript(expected_transcript(), in_cp932,
+                                                   frame::Encoding::cp932));
 }
+
+// The whole count takes minutes on every core, longer under the sanitizers: it runs when
+// MAGIC_FULL_COUNTS is set, and then prints the published counts.
+TEST(AllByCentreTranscriptTest, TheWholeCountPrintsThePublishedCounts) {
+  if (std::getenv("MAGIC_FULL_COUNTS") == nullptr) {
+    GTEST_SKIP() << "the whole count runs when MAGIC_FULL_COUNTS is set";
+  }
+  const std::string output = frame::test_support::run_in_memory(sq5_all_by_centre::run, typed());
+  EXPECT_TRUE(frame::test_support::same_transcript(expected_transcript(), output));
+  expect_printed_counts(output, published_counts);
+  EXPECT_NE(output.find("Total = 275305224  (perfect 3600) "), std::string::npos);
+}
+
+constexpr char closing_prompt[] = "\n Please  input  any  number  and  push  Enter key  \n";
 
 // The elements listed zero-based, the table size, the wait line and, within the first items of
 // centre 1, the first running count of 10,000.
 TEST(AllByCentreSetsTranscriptTest, ListsTheElementsAndPrintsTheFirstRunningCount) {
   const auto run = [](frame::Console& console) { sq5_all_by_centre_sets::run_until(console, 3); };
-  const std::string output = frame::testing::run_in_memory_with_threads(run, 2, "1\n");
+  const std::string output = frame::test_support::run_in_memory_with_threads(run, 2, "1\n");
   const std::string listing_start =
       " no.    1       0  1 12 23 24\n"
       " no.    2       0  1 13 22 24\n";

@@ -1,6 +1,7 @@
 // The step engine on the four type lists, in-process: the first square and the square of the
-// first progress block as documented, the same squares in the same order as the list run plainly,
-// the properties of every square met, and work items that cut the search without changing it.
+// first progress block given in each program's description, the same squares in the same order as
+// the list run plainly, the properties of every square met, and work items that cut the search
+// without changing it.
 #include "sq5/cell_search.hpp"
 
 #include <gtest/gtest.h>
@@ -144,7 +145,7 @@ std::string type_label(const ::testing::TestParamInfo<TypeCase>& info) {
 
 class CellSearchTest : public ::testing::TestWithParam<TypeCase> {};
 
-TEST_P(CellSearchTest, MeetsTheDocumentedFirstSquareAndFirstProgressBlock) {
+TEST_P(CellSearchTest, MeetsItsFirstSquareAndFirstProgressBlock) {
   const auto squares = GetParam().engine(10'000);
   ASSERT_EQ(squares.size(), 10'000U);
   EXPECT_EQ(squares.front(), square_of(GetParam().first));
@@ -163,12 +164,13 @@ TEST_P(CellSearchTest, MeetsTheSquaresOfThePlainListInItsOrder) {
 TEST_P(CellSearchTest, EverySquareIsMagicWithOneInTheTypeCellAndInItsOrdering) {
   const TypeCase& type = GetParam();
   for (const Square& square : type.engine(20'000)) {
-    frame::testing::Square rows(5);
+    frame::test_support::Square rows(5);
     for (int r = 1; r <= 5; ++r) {
       for (int c = 1; c <= 5; ++c) rows[r - 1].push_back(square.at(r, c));
     }
-    ASSERT_TRUE(frame::testing::holds_each_number_once(rows)) << ::testing::PrintToString(square);
-    ASSERT_TRUE(frame::testing::is_magic(rows)) << ::testing::PrintToString(square);
+    ASSERT_TRUE(frame::test_support::holds_each_number_once(rows))
+        << ::testing::PrintToString(square);
+    ASSERT_TRUE(frame::test_support::is_magic(rows)) << ::testing::PrintToString(square);
     ASSERT_EQ(square.at(type.type_cell.row, type.type_cell.column), 1);
     for (const auto& [smaller, larger] : type.ascending) {
       ASSERT_LT(square.at(smaller.row, smaller.column), square.at(larger.row, larger.column))

@@ -18,11 +18,13 @@ TEST(RunnerTest, Sq5TypeALineSearchPrintsTheSameOnEveryNumberOfThreads) {
   const auto first_squares = [](frame::Console& console) {
     sq5_type_a_line_search::run_until(console, 60'000);
   };
-  const std::string serial = frame::testing::run_in_memory_with_threads(first_squares, 1, "1\n");
+  const std::string serial =
+      frame::test_support::run_in_memory_with_threads(first_squares, 1, "1\n");
   ASSERT_NE(serial.find("\n No.    60000 \n"), std::string::npos);
   ASSERT_NE(serial.find(" found  ss= 6   s= 0  magic  squares \n"), std::string::npos);
   for (const int threads : {2, 3}) {
-    EXPECT_TRUE(frame::testing::run_in_memory_with_threads(first_squares, threads, "1\n") == serial)
+    EXPECT_TRUE(frame::test_support::run_in_memory_with_threads(first_squares, threads, "1\n") ==
+                serial)
         << threads << " threads";
   }
 }

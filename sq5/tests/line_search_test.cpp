@@ -51,8 +51,8 @@ Square square_of(const Rows& rows) {
 }
 
 // The square as rows for the independent checkers, every number increased by `shift`.
-frame::testing::Square rows_of(const Square& square, int shift = 0) {
-  frame::testing::Square rows(5);
+frame::test_support::Square rows_of(const Square& square, int shift = 0) {
+  frame::test_support::Square rows(5);
   for (int r = 1; r <= 5; ++r) {
     for (int c = 1; c <= 5; ++c) rows[r - 1].push_back(square.at(r, c) + shift);
   }
@@ -281,7 +281,7 @@ std::string type_label(const ::testing::TestParamInfo<TypeCase>& info) {
 
 class LineSearchTest : public ::testing::TestWithParam<TypeCase> {};
 
-TEST_P(LineSearchTest, MeetsTheDocumentedFirstSquareAndFirstProgressBlock) {
+TEST_P(LineSearchTest, MeetsItsFirstSquareAndFirstProgressBlock) {
   const auto squares = GetParam().first(10'000);
   ASSERT_EQ(squares.size(), 10'000U);
   EXPECT_EQ(squares.front(), square_of(GetParam().first_square));
@@ -296,9 +296,9 @@ TEST_P(LineSearchTest, EverySquareMetHoldsEachNumberOnceAndIsMagic) {
   ASSERT_EQ(squares.size(), 30'000U);
   std::set<std::array<std::int8_t, 25>> distinct;
   for (const Square& square : squares) {
-    ASSERT_TRUE(frame::testing::holds_each_number_once(rows_of(square)))
+    ASSERT_TRUE(frame::test_support::holds_each_number_once(rows_of(square)))
         << ::testing::PrintToString(square);
-    ASSERT_TRUE(frame::testing::is_magic(rows_of(square))) << ::testing::PrintToString(square);
+    ASSERT_TRUE(frame::test_support::is_magic(rows_of(square))) << ::testing::PrintToString(square);
     ASSERT_EQ(square.at(type.type_cell.row, type.type_cell.column), 1);
     for (const auto& [smaller, larger] : type.ascending) {
       ASSERT_LT(square.at(smaller.row, smaller.column), square.at(larger.row, larger.column))
@@ -313,10 +313,11 @@ INSTANTIATE_TEST_SUITE_P(Types, LineSearchTest, ::testing::ValuesIn(type_cases),
 
 // The A search keeps one of each pair of mirror images in the main diagonal: never both.
 TEST(LineSearchSymmetryTest, TypeAMeetsNoSquareAndItsMirrorImage) {
-  std::set<frame::testing::Square> met;
+  std::set<frame::test_support::Square> met;
   for (const Square& square : first_squares<sq5::TypeALineSearch>(30'000)) {
     const auto rows = rows_of(square);
-    ASSERT_EQ(met.count(frame::testing::transposed(rows)), 0U) << ::testing::PrintToString(square);
+    ASSERT_EQ(met.count(frame::test_support::transposed(rows)), 0U)
+        << ::testing::PrintToString(square);
     met.insert(rows);
   }
 }
@@ -336,15 +337,15 @@ TEST(PanComposeTest, ComposesThe144SquaresOneOfEachClass) {
                                         {19, 11, 0, 23, 7},
                                         {3, 22, 9, 16, 10},
                                         {6, 15, 13, 2, 24}}}));
-  std::set<frame::testing::Square> classes;
+  std::set<frame::test_support::Square> classes;
   for (const Square& square : squares) {
     // 0..24 once each and every line at 60: 1..25 and 65 once every number is increased by 1.
-    ASSERT_TRUE(frame::testing::holds_each_number_once(rows_of(square, 1)))
+    ASSERT_TRUE(frame::test_support::holds_each_number_once(rows_of(square, 1)))
         << ::testing::PrintToString(square);
-    ASSERT_TRUE(frame::testing::is_panmagic(rows_of(square, 1)))
+    ASSERT_TRUE(frame::test_support::is_panmagic(rows_of(square, 1)))
         << ::testing::PrintToString(square);
     ASSERT_EQ(square.at(3, 3), 0);
-    classes.insert(frame::testing::class_representative(rows_of(square)));
+    classes.insert(frame::test_support::class_representative(rows_of(square)));
   }
   EXPECT_EQ(classes.size(), 144U);
 }
@@ -366,13 +367,14 @@ TEST(PanLineSearchTest, Lists144PanMagicSquaresIn120Classes) {
                                        {4, 7, 23, 15, 16},
                                        {25, 11, 19, 2, 8}}}));
   std::set<std::array<std::int8_t, 25>> distinct;
-  std::map<frame::testing::Square, int> classes;
+  std::map<frame::test_support::Square, int> classes;
   for (const Square& square : listed) {
-    ASSERT_TRUE(frame::testing::holds_each_number_once(rows_of(square)))
+    ASSERT_TRUE(frame::test_support::holds_each_number_once(rows_of(square)))
         << ::testing::PrintToString(square);
-    ASSERT_TRUE(frame::testing::is_panmagic(rows_of(square))) << ::testing::PrintToString(square);
+    ASSERT_TRUE(frame::test_support::is_panmagic(rows_of(square)))
+        << ::testing::PrintToString(square);
     distinct.insert(square.cells);
-    ++classes[frame::testing::class_representative(rows_of(square))];
+    ++classes[frame::test_support::class_representative(rows_of(square))];
   }
   EXPECT_EQ(distinct.size(), 144U);
   EXPECT_EQ(classes.size(), 120U);
@@ -384,12 +386,13 @@ TEST(PanLineSearchTest, Lists144PanMagicSquaresIn120Classes) {
 // Every arrangement of two rows that passes the value tests, listed or not, is an image under a
 // rotation or reflection of a composed square with every number increased by 1.
 TEST(PanLineSearchTest, EverySquareThatPassesTheValueTestsIsAComposedOneTurnedOrReflected) {
-  std::set<frame::testing::Square> composed;
+  std::set<frame::test_support::Square> composed;
   for (const Square& square : sq5::composed_pan_squares()) {
-    for (const auto& image : frame::testing::images(rows_of(square, 1))) composed.insert(image);
+    for (const auto& image : frame::test_support::images(rows_of(square, 1)))
+      composed.insert(image);
   }
   ASSERT_EQ(composed.size(), 1152U);
-  std::set<frame::testing::Square> passed;
+  std::set<frame::test_support::Square> passed;
   sq5::pan_line_search([&](const Square& square, bool) {
     EXPECT_EQ(composed.count(rows_of(square)), 1U) << ::testing::PrintToString(square);
     passed.insert(rows_of(square));

@@ -1,9 +1,9 @@
 // The programs that place whole lines, their whole output: the three type searches in-process,
 // ended after square 12,345 (the element table, the progress block of square 10,000 with the
 // seconds so far, the count as ss = 1 and s = 2345, the end lines, the seconds line and the
-// closing prompt as documented), and the pan-magic programs against their expected transcripts,
-// in-process and as executables, in both encodings. The table rows between the first and the
-// last are elided.
+// closing prompt in the program's texts), and the pan-magic programs against their expected
+// transcripts, in-process and as executables, in both encodings. The table rows between the first
+// and the last are elided.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -109,12 +109,12 @@ const LineSearchCase line_search_cases[] = {
 
 class LineSearchTranscriptTest : public ::testing::TestWithParam<LineSearchCase> {};
 
-TEST_P(LineSearchTranscriptTest, PrintsTheDocumentedTexts) {
+TEST_P(LineSearchTranscriptTest, PrintsItsTexts) {
   const LineSearchCase& transcript = GetParam();
   const auto run = [&](frame::Console& console) { transcript.run_until(console, 12'345); };
   for (const Encoding encoding : {Encoding::utf8, Encoding::cp932}) {
-    const std::string output = frame::testing::run_in_memory(run, "1\n", encoding);
-    EXPECT_TRUE(frame::testing::same_transcript(transcript.expected, output))
+    const std::string output = frame::test_support::run_in_memory(run, "1\n", encoding);
+    EXPECT_TRUE(frame::test_support::same_transcript(transcript.expected, output, encoding))
         << (encoding == Encoding::cp932 ? "CP932" : "UTF-8");
   }
 }
@@ -128,16 +128,16 @@ INSTANTIATE_TEST_SUITE_P(Programs, LineSearchTranscriptTest, ::testing::ValuesIn
 
 // --- The pan-magic programs, against their expected files -------------------------------
 
-using frame::testing::TranscriptCase;
+using frame::test_support::TranscriptCase;
 
-const std::map<std::string, frame::testing::RunFunction> pan_programs{
+const std::map<std::string, frame::test_support::RunFunction> pan_programs{
     {"sq5-pan-compose", sq5_pan_compose::run},
     {"sq5-pan-line-search", sq5_pan_line_search::run},
 };
 
 std::vector<TranscriptCase> pan_cases() {
   std::vector<TranscriptCase> cases;
-  for (const TranscriptCase& test_case : frame::testing::transcript_cases(GOLDEN_DIR)) {
+  for (const TranscriptCase& test_case : frame::test_support::transcript_cases(GOLDEN_DIR)) {
     if (pan_programs.count(test_case.program) != 0) cases.push_back(test_case);
   }
   return cases;
@@ -145,29 +145,28 @@ std::vector<TranscriptCase> pan_cases() {
 
 class PanTranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
 
-TEST_P(PanTranscriptTest, ProgramBodyPrintsTheDocumentedTextsInBothEncodings) {
+TEST_P(PanTranscriptTest, ProgramBodyPrintsTheExpectedTranscriptInBothEncodings) {
   for (const Encoding encoding : {Encoding::utf8, Encoding::cp932}) {
-    frame::testing::check_transcript(GetParam(), pan_programs, encoding);
+    frame::test_support::check_transcript(GetParam(), pan_programs, encoding);
   }
 }
 
-TEST_P(PanTranscriptTest, ExecutablePrintsTheDocumentedTextsInTheLocalesEncoding) {
+TEST_P(PanTranscriptTest, ExecutablePrintsTheExpectedTranscriptInTheLocalesEncoding) {
   const TranscriptCase& test_case = GetParam();
-  const std::string typed = frame::testing::read_file(test_case.input);
-  const std::string expected = frame::testing::read_file(test_case.expected);
+  const std::string typed = frame::test_support::read_file(test_case.input);
+  const std::string expected = frame::test_support::read_file(test_case.expected);
   for (const auto& [locale, encoding] :
        {std::pair{"C.UTF-8", Encoding::utf8}, std::pair{"C", Encoding::cp932}}) {
-    const auto result = frame::testing::run_process(
+    const auto result = frame::test_support::run_process(
         std::string(PROGRAM_DIR) + "/" + test_case.program, typed, locale);
     EXPECT_EQ(result.exit_status, 0) << locale;
     EXPECT_EQ(result.error, "") << locale;
-    EXPECT_TRUE(frame::testing::same_transcript(frame::encode(expected, encoding), result.output))
-        << locale;
+    EXPECT_TRUE(frame::test_support::same_transcript(expected, result.output, encoding)) << locale;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, PanTranscriptTest, ::testing::ValuesIn(pan_cases()),
-                         frame::testing::case_label);
+                         frame::test_support::case_label);
 
 TEST(PanGoldenTest, EveryPanProgramHasAnExpectedTranscript) {
   std::map<std::string, int> cases;

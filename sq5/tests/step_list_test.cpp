@@ -1,5 +1,5 @@
-// The step lists: each mistake a typed list can hold is found, at compile time, and the engine
-// refuses a list that holds one.
+// The step lists: each mistake a typed list can hold is found, and the engine refuses, at compile
+// time, a list that holds one.
 #include "sq5/step_list.hpp"
 
 #include <gtest/gtest.h>
@@ -67,14 +67,6 @@ constexpr Mistake mistakes[] = {
     {"(4, 5) tested by column 5: row 4 forces nothing",
      with_step(24, sq5::test_only({4, 5}, sq5::column(5))), ListError::line_forces_nothing},
 };
-
-constexpr bool every_mistake_found() {
-  for (const Mistake& mistake : mistakes) {
-    if (sq5::check(mistake.list) != mistake.error) return false;
-  }
-  return true;
-}
-static_assert(every_mistake_found());
 
 // A list with a mistake cannot make a search.
 template <const StepList& list>

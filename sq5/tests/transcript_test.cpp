@@ -1,6 +1,7 @@
 // The four programs in-process, their runs ended early after a given square: the title, the
 // progress block of square 10,000 (and the seconds so far in the A type), the end line, the total
-// and the closing prompt exactly as documented; a square that is not a 10,000th prints nothing.
+// and the closing prompt exactly as the program's texts spell them; a square that is not a 10,000th
+// prints nothing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -94,13 +95,14 @@ const TranscriptCase transcript_cases[] = {
 
 class TypeSearchTranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
 
-TEST_P(TypeSearchTranscriptTest, PrintsTheDocumentedTexts) {
+TEST_P(TypeSearchTranscriptTest, PrintsItsTexts) {
   const TranscriptCase& transcript = GetParam();
   const auto run = [&](frame::Console& console) {
     transcript.run_until(console, transcript.last_square);
   };
   for (const frame::Encoding encoding : {frame::Encoding::utf8, frame::Encoding::cp932}) {
-    EXPECT_EQ(frame::testing::run_in_memory(run, "1\n", encoding), transcript.expected);
+    EXPECT_TRUE(frame::test_support::same_transcript(
+        transcript.expected, frame::test_support::run_in_memory(run, "1\n", encoding), encoding));
   }
 }
 

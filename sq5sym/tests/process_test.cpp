@@ -1,5 +1,5 @@
 // The real executables, run as processes: the encoding follows the locale, the ending is the
-// documented one with the measured seconds, and the exit status is 0 whatever is typed.
+// expected one with the measured seconds, and the exit status is 0 whatever is typed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace {
 
-using frame::testing::run_process;
+using frame::test_support::run_process;
 
 const std::string program_dir = PROGRAM_DIR;
 
@@ -35,7 +35,7 @@ TEST(SymmetricProcessTest, ListsTheATypeInEitherEncodingAndExitsWithZero) {
       EXPECT_EQ(count_of(result.output, "\n No. "), 7792) << locale << " " << typed;
       const std::size_t total_at = result.output.rfind("\n found");
       ASSERT_NE(total_at, std::string::npos) << locale;
-      EXPECT_TRUE(frame::testing::same_transcript(ending, result.output.substr(total_at)))
+      EXPECT_TRUE(frame::test_support::same_transcript(ending, result.output.substr(total_at)))
           << locale << " " << typed;
     }
   }

@@ -20,12 +20,12 @@ using frame::search::Flow;
 using sq5sym::Square;
 
 TEST(RunnerTest, Sq5symAllPrintsTheSameOnEveryNumberOfThreads) {
-  const std::string serial = frame::testing::run_in_memory_with_threads(sq5sym_all::run, 1);
+  const std::string serial = frame::test_support::run_in_memory_with_threads(sq5sym_all::run, 1);
   ASSERT_NE(serial.find("\n found     48544 5x5 symmetric m.s. \n"), std::string::npos);
   for (const int threads : {2, 3, 8}) {
     // Compared line by line: the output is too long for a full diff.
-    EXPECT_TRUE(frame::testing::same_transcript(
-        serial, frame::testing::run_in_memory_with_threads(sq5sym_all::run, threads)))
+    EXPECT_TRUE(frame::test_support::same_transcript(
+        serial, frame::test_support::run_in_memory_with_threads(sq5sym_all::run, threads)))
         << threads << " threads";
   }
 }

@@ -1,5 +1,6 @@
-// The symmetric search, in-process: its documented totals and squares, the properties of every
-// square it lists, the order of its listing, and the four members checked against each other.
+// The symmetric search, in-process: the totals and squares given in each program's description, the
+// properties of every square it lists, the order of its listing, and the four members checked
+// against each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,15 +32,15 @@ int cell(const Square& square, int row, int column) {
   return square[row - 1][column - 1];
 }
 
-frame::testing::Square as_rows(const Square& square) {
-  frame::testing::Square rows;
+frame::test_support::Square as_rows(const Square& square) {
+  frame::test_support::Square rows;
   for (const auto& row : square) rows.emplace_back(row.begin(), row.end());
   return rows;
 }
 
 // One representative of the class of a square under rotations and reflections.
 Square representative(const Square& square) {
-  return frame::testing::class_representative(square);
+  return frame::test_support::class_representative(square);
 }
 
 struct MemberCase {
@@ -47,7 +48,7 @@ struct MemberCase {
   const Member* member;
   int total;
   // (running number, square); running number 0 stands for the last square
-  std::vector<std::pair<int, Square>> documented;
+  std::vector<std::pair<int, Square>> given;
 };
 
 void PrintTo(const MemberCase& member_case, std::ostream* out) {
@@ -111,11 +112,11 @@ std::string member_label(const ::testing::TestParamInfo<MemberCase>& info) {
 
 class SymmetricSearchTest : public ::testing::TestWithParam<MemberCase> {};
 
-TEST_P(SymmetricSearchTest, ListsTheDocumentedTotalAndSquares) {
+TEST_P(SymmetricSearchTest, ListsItsTotalAndTheGivenSquares) {
   const MemberCase& member_case = GetParam();
   const auto squares = listing(*member_case.member);
   ASSERT_EQ(squares.size(), static_cast<std::size_t>(member_case.total));
-  for (const auto& [running_number, square] : member_case.documented) {
+  for (const auto& [running_number, square] : member_case.given) {
     const Square& listed = running_number == 0 ? squares.back() : squares[running_number - 1];
     EXPECT_EQ(listed, square) << "No. " << running_number;
   }
@@ -127,8 +128,8 @@ TEST_P(SymmetricSearchTest, EverySquareIsSymmetricMagicAndOfItsOwnClass) {
   const Member& member = *GetParam().member;
   std::set<Square> classes;
   for (const Square& square : listing(member)) {
-    ASSERT_TRUE(frame::testing::holds_each_number_once(as_rows(square)));
-    ASSERT_TRUE(frame::testing::is_magic(as_rows(square)));
+    ASSERT_TRUE(frame::test_support::holds_each_number_once(as_rows(square)));
+    ASSERT_TRUE(frame::test_support::is_magic(as_rows(square)));
     for (int r = 1; r <= 5; ++r) {
       for (int c = 1; c <= 5; ++c) ASSERT_EQ(cell(square, r, c) + cell(square, 6 - r, 6 - c), 26);
     }
@@ -171,7 +172,7 @@ TEST(SymmetricTypesTest, EachTypeIsTheFullListingWithOneInItsOrbit) {
     const Cell home = *type->cell_of_one;
     std::set<Square> expected;
     for (const Square& square : all_squares) {
-      const auto all = frame::testing::images(square);
+      const auto all = frame::test_support::images(square);
       if (std::any_of(all.begin(), all.end(), [&](const Square& image) {
             return cell(image, home.row, home.column) == 1;
           })) {

@@ -1,6 +1,6 @@
-// The four listing programs run in-process: their first squares and their endings as
-// documented, and every square between in the documented shape under consecutive running
-// numbers, in both output encodings.
+// The four listing programs run in-process: their first squares and their endings as the
+// programs' texts spell them, and every square between in the shape of their rows under
+// consecutive running numbers, in both output encodings.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -47,7 +47,7 @@ constexpr char closing_prompt[] = "\n Please  input  any  number  and  push  Ent
 
 struct ProgramCase {
   const char* name;
-  frame::testing::RunFunction run;
+  frame::test_support::RunFunction run;
   int total;
   std::string beginning;  // the first squares
   std::string ending;     // the last square or none, the total line, the seconds line, the prompt
@@ -135,13 +135,14 @@ std::vector<TranscriptRun> transcript_runs() {
 
 class SymmetricTranscriptTest : public ::testing::TestWithParam<TranscriptRun> {};
 
-TEST_P(SymmetricTranscriptTest, PrintsEverySquareThenTheDocumentedEnding) {
+TEST_P(SymmetricTranscriptTest, PrintsEverySquareThenTheExpectedEnding) {
   const ProgramCase& program = *GetParam().program;
   const frame::Encoding encoding = GetParam().encoding;
   // The run clock advances three seconds between its start and end readings.
-  const std::string output = frame::testing::run_in_memory(program.run, "0\n", encoding, 3);
-  const std::string beginning = frame::encode(program.beginning, encoding);
-  const std::string ending = frame::encode(program.ending, encoding);
+  const std::string output = frame::test_support::decoded(
+      frame::test_support::run_in_memory(program.run, "0\n", encoding, 3), encoding);
+  const std::string& beginning = program.beginning;
+  const std::string& ending = program.ending;
   ASSERT_GE(output.size(), beginning.size() + ending.size());
   EXPECT_EQ(output.substr(0, beginning.size()), beginning);
   EXPECT_EQ(output.substr(output.size() - ending.size()), ending);

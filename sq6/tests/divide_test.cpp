@@ -95,8 +95,8 @@ std::vector<Square> sampled_items(const Block& block, std::size_t count, std::si
   return items;
 }
 
-frame::testing::Square rows_of(const Square& square) {
-  frame::testing::Square rows(6, std::vector<long long>(6));
+frame::test_support::Square rows_of(const Square& square) {
+  frame::test_support::Square rows(6, std::vector<long long>(6));
   for (int r = 1; r <= 6; ++r) {
     for (int c = 1; c <= 6; ++c) rows[r - 1][c - 1] = square.at(r, c);
   }
@@ -121,7 +121,7 @@ std::vector<int> sorted_column_1(const Square& square) {
 // 4 and column 1 with the item's numbers (the levels below only reorder them).
 bool square_below(const Square& square, const Square& item, const Block& block) {
   const auto rows = rows_of(square);
-  if (!frame::testing::is_magic(rows) || !frame::testing::holds_each_number_once(rows)) {
+  if (!frame::test_support::is_magic(rows) || !frame::test_support::holds_each_number_once(rows)) {
     return false;
   }
   if (square.at(block.one_row, 1) != 1) return false;

@@ -15,7 +15,7 @@ TEST_P(TypeSearchProcessTest, AClosedPipeEndsTheSearchSilently) {
   const std::string program = std::string(PROGRAM_DIR) + "/" + GetParam();
   // The table and the first progress line, then the reader goes; the program's exit status
   // goes to standard error, the only thing written there.
-  const auto result = frame::testing::run_command(
+  const auto result = frame::test_support::run_command(
       "{ '" + program + "'; echo \"status $?\" >&2; } | sed '/^no.= *10000$/q'", "1\n");
   EXPECT_NE(result.output.find("no.= 4739 "), std::string::npos);
   EXPECT_TRUE(result.output.ends_with("\nno.=     10000\n")) << result.output.size();
@@ -24,7 +24,7 @@ TEST_P(TypeSearchProcessTest, AClosedPipeEndsTheSearchSilently) {
 
 TEST_P(TypeSearchProcessTest, AFullDiskEndsTheSearchWithOneLineAndStatusOne) {
   const std::string program = std::string(PROGRAM_DIR) + "/" + GetParam();
-  const auto result = frame::testing::run_command("'" + program + "' > /dev/full", "1\n");
+  const auto result = frame::test_support::run_command("'" + program + "' > /dev/full", "1\n");
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.error.rfind(GetParam() + ": ", 0), 0U) << result.error;
   EXPECT_EQ(result.error.find('\n'), result.error.size() - 1) << result.error;

@@ -18,11 +18,13 @@ TEST(RunnerTest, Sq6TypeDPrintsTheSameOnEveryNumberOfThreads) {
   const auto first_squares = [](frame::Console& console) {
     sq6_d_type_search::run_until(console, 30'000);
   };
-  const std::string serial = frame::testing::run_in_memory_with_threads(first_squares, 1, "1\n");
+  const std::string serial =
+      frame::test_support::run_in_memory_with_threads(first_squares, 1, "1\n");
   ASSERT_NE(serial.find("\nno.=     30000\n"), std::string::npos);
   ASSERT_NE(serial.find("\ns5=   0 s4=   0 s3=   0 s2=   3 s=   0\n"), std::string::npos);
   for (const int threads : {2, 3}) {
-    EXPECT_TRUE(frame::testing::run_in_memory_with_threads(first_squares, threads, "1\n") == serial)
+    EXPECT_TRUE(frame::test_support::run_in_memory_with_threads(first_squares, threads, "1\n") ==
+                serial)
         << threads << " threads";
   }
 }

@@ -1,5 +1,6 @@
-// The programs in-process against their documented texts, in both encodings: the two type
-// searches up to their fifth progress block (the first as documented, the others by shape),
+// The programs in-process against their texts, in both encodings: the two type searches up to
+// their fifth progress block (the first with the square given in the program's description, the
+// others by shape),
 // ended there as if the search had found no more; the partitions program whole, from its
 // expected file.
 #include <gtest/gtest.h>
@@ -107,14 +108,14 @@ const TranscriptCase transcript_cases[] = {
 
 class TypeSearchTranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
 
-TEST_P(TypeSearchTranscriptTest, PrintsTheDocumentedTexts) {
+TEST_P(TypeSearchTranscriptTest, PrintsItsTexts) {
   const TranscriptCase& transcript = GetParam();
   const auto run = [&](frame::Console& console) {
     transcript.run_until(console, transcript.last_square);
   };
   for (const frame::Encoding encoding : {frame::Encoding::utf8, frame::Encoding::cp932}) {
-    EXPECT_TRUE(frame::testing::same_transcript(
-        transcript.expected, frame::testing::run_in_memory(run, "1\n", encoding)));
+    EXPECT_TRUE(frame::test_support::same_transcript(
+        transcript.expected, frame::test_support::run_in_memory(run, "1\n", encoding), encoding));
   }
 }
 
@@ -125,20 +126,21 @@ std::string program_label(const ::testing::TestParamInfo<TranscriptCase>& info) 
 INSTANTIATE_TEST_SUITE_P(Programs, TypeSearchTranscriptTest, ::testing::ValuesIn(transcript_cases),
                          program_label);
 
-const std::map<std::string, frame::testing::RunFunction> programs{
+const std::map<std::string, frame::test_support::RunFunction> programs{
     {"sq6-element-set-partitions", sq6_element_set_partitions::run},
 };
 
-class PartitionsTranscriptTest : public ::testing::TestWithParam<frame::testing::TranscriptCase> {};
+class PartitionsTranscriptTest
+    : public ::testing::TestWithParam<frame::test_support::TranscriptCase> {};
 
-TEST_P(PartitionsTranscriptTest, ProgramBodyPrintsTheDocumentedTextsInBothEncodings) {
+TEST_P(PartitionsTranscriptTest, ProgramBodyPrintsTheExpectedTranscriptInBothEncodings) {
   for (const frame::Encoding encoding : {frame::Encoding::utf8, frame::Encoding::cp932}) {
-    frame::testing::check_transcript(GetParam(), programs, encoding);
+    frame::test_support::check_transcript(GetParam(), programs, encoding);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, PartitionsTranscriptTest,
-                         ::testing::ValuesIn(frame::testing::transcript_cases(GOLDEN_DIR)),
-                         frame::testing::case_label);
+                         ::testing::ValuesIn(frame::test_support::transcript_cases(GOLDEN_DIR)),
+                         frame::test_support::case_label);
 
 }  // namespace

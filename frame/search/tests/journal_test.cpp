@@ -89,7 +89,7 @@ class JournalTest : public ::testing::Test {
   template <class Search = FiveWeekSearch>
   std::string listing(bool journalled, int workers, std::int64_t stop_after = 0,
                       const Search& search = Search()) {
-    return frame::testing::run_in_memory(
+    return frame::test_support::run_in_memory(
         [&](frame::Console& console) {
           auto sink = frame::search::counting_sink<std::int64_t>(
               console, 7, [](frame::Console& out, std::int64_t number, const std::int64_t& v) {
@@ -198,7 +198,7 @@ TEST_F(JournalTest, AJournalGrowsWithTheOutputNotWithTheItemsSearched) {
   // 100,000 items at the usual checkpoint interval, a line every 10,000th square: a few
   // checkpoints and the 20 squares printed.
   const auto output = [&](bool journalled) {
-    return frame::testing::run_in_memory(
+    return frame::test_support::run_in_memory(
         [&](frame::Console& console) {
           auto sink = frame::search::counting_sink<std::int64_t>(
               console, 10'000, [](frame::Console& out, std::int64_t number, const std::int64_t& v) {
@@ -242,7 +242,7 @@ TEST_F(JournalTest, AWeekOfCheckpointsReopensAtTheLastOne) {
   }
   items_streamed = 0;
   items_searched = 0;
-  const std::string output = frame::testing::run_in_memory(
+  const std::string output = frame::test_support::run_in_memory(
       [&](frame::Console& console) {
         auto sink = frame::search::counting_sink<std::int64_t>(
             console, 1'000'000'000, [](frame::Console&, std::int64_t, const std::int64_t&) {});
@@ -300,13 +300,13 @@ TEST_F(JournalTest, AJournalOfAnotherProgramOrFormatIsRefusedUntouched) {
        {"magic-squares journal, format 1, program x\n", "1 2 3 4\n5 6 7 8\n"}) {
     std::ofstream(path_, std::ios::binary) << text;
     EXPECT_THROW(Journal(path_.string(), "x"), JournalError) << text;
-    EXPECT_EQ(frame::testing::read_file(path_), text);
+    EXPECT_EQ(frame::test_support::read_file(path_), text);
   }
 }
 
 TEST_F(JournalTest, AJournalOfAnotherSearchIsRefusedUntouchedNamingWhatDiffers) {
   listing(true, 2, 32);
-  const std::string before = frame::testing::read_file(path_);
+  const std::string before = frame::test_support::read_file(path_);
   ASSERT_EQ(refusal(FiveWeekSearch()), "");
   struct Case {
     std::string what;
@@ -326,7 +326,7 @@ TEST_F(JournalTest, AJournalOfAnotherSearchIsRefusedUntouchedNamingWhatDiffers) 
     EXPECT_NE(message.find("remove it to start again"), std::string::npos) << message;
     EXPECT_EQ(message.find('\n'), std::string::npos) << message;
   }
-  EXPECT_EQ(frame::testing::read_file(path_), before);
+  EXPECT_EQ(frame::test_support::read_file(path_), before);
 }
 
 TEST_F(JournalTest, AJournalHoldingMoreItemsThanItsSearchIsRefusedUntouched) {
@@ -336,10 +336,10 @@ TEST_F(JournalTest, AJournalHoldingMoreItemsThanItsSearchIsRefusedUntouched) {
     const int last = 120;
     journal.checkpoint(run, 121, 240, frame::search::bytes_of(last), {});
   }
-  const std::string before = frame::testing::read_file(path_);
+  const std::string before = frame::test_support::read_file(path_);
   const std::string message = refusal(FiveWeekSearch());
   EXPECT_NE(message.find("more items than its search has"), std::string::npos) << message;
-  EXPECT_EQ(frame::testing::read_file(path_), before);
+  EXPECT_EQ(frame::test_support::read_file(path_), before);
 }
 
 TEST_F(JournalTest, APathThatIsNotARegularFileIsRefusedAtOnce) {
@@ -361,15 +361,15 @@ TEST_F(JournalTest, APathThatIsNotARegularFileIsRefusedAtOnce) {
 // The probe program's runs as processes, in the journal at `journal`.
 class ResumedProcessTest : public JournalTest {
  protected:
-  frame::testing::ProcessResult probe(const std::string& before = "",
-                                      const std::string& after = "") {
-    return frame::testing::run_command(
+  frame::test_support::ProcessResult probe(const std::string& before = "",
+                                           const std::string& after = "") {
+    return frame::test_support::run_command(
         before + "MAGIC_JOURNAL='" + path_.string() + "' '" JOURNAL_PROBE "'" + after, "");
   }
 };
 
 TEST_F(ResumedProcessTest, AKilledRunGoesOnFromItsJournal) {
-  const auto uninterrupted = frame::testing::run_command("'" JOURNAL_PROBE "'", "");
+  const auto uninterrupted = frame::test_support::run_command("'" JOURNAL_PROBE "'", "");
   ASSERT_EQ(uninterrupted.exit_status, 0);
   ASSERT_NE(uninterrupted.output.find("\n7: 401\n"), std::string::npos);
   ASSERT_NE(uninterrupted.output.find("\ncount 800\n"), std::string::npos);
@@ -378,14 +378,14 @@ TEST_F(ResumedProcessTest, AKilledRunGoesOnFromItsJournal) {
 
   // Killed once its journal holds some 50 checkpoints (about 40 bytes each).
   const auto killed =
-      frame::testing::run_command("MAGIC_JOURNAL='" + path_.string() +
-                                      "' '" JOURNAL_PROBE
-                                      "' & probe=$!; "
-                                      "while [ $(stat -c %s '" +
-                                      path_.string() +
-                                      "' 2>/dev/null || echo 0) -lt 2000 ]; "
-                                      "do sleep 0.005; done; kill -9 $probe; wait $probe",
-                                  "");
+      frame::test_support::run_command("MAGIC_JOURNAL='" + path_.string() +
+                                           "' '" JOURNAL_PROBE
+                                           "' & probe=$!; "
+                                           "while [ $(stat -c %s '" +
+                                           path_.string() +
+                                           "' 2>/dev/null || echo 0) -lt 2000 ]; "
+                                           "do sleep 0.005; done; kill -9 $probe; wait $probe",
+                                       "");
   ASSERT_EQ(killed.exit_status, 128 + 9);
   const auto resumed = probe();
   EXPECT_EQ(resumed.exit_status, 0);
@@ -404,14 +404,14 @@ TEST_F(ResumedProcessTest, AKilledRunGoesOnFromItsJournal) {
   EXPECT_NE(torn.error.find("searched 1 items\n"), std::string::npos) << torn.error;
 
   // The journal of another program: refused with one line and a failure, journal untouched.
-  const std::string before = frame::testing::read_file(path_);
-  const auto other = frame::testing::run_command(
+  const std::string before = frame::test_support::read_file(path_);
+  const auto other = frame::test_support::run_command(
       "MAGIC_JOURNAL='" + path_.string() + "' '" PROGRAM_DIR "/sq4-all'", "");
   EXPECT_EQ(other.exit_status, 1);
   EXPECT_NE(other.error.find("is the journal of journal-probe, not of sq4-all"), std::string::npos)
       << other.error;
   EXPECT_EQ(other.output, "") << "refused before anything is printed";
-  EXPECT_EQ(frame::testing::read_file(path_), before);
+  EXPECT_EQ(frame::test_support::read_file(path_), before);
 }
 
 TEST_F(ResumedProcessTest, AFailedWriteEndsTheRunWithOneLineAndNoTotal) {
@@ -436,7 +436,7 @@ TEST_F(ResumedProcessTest, AFailedWriteEndsTheRunWithOneLineAndNoTotal) {
     EXPECT_EQ(failed.output.find("count"), std::string::npos) << c.what;
   }
   const auto device =
-      frame::testing::run_command("MAGIC_JOURNAL=/dev/zero '" JOURNAL_PROBE "'", "");
+      frame::test_support::run_command("MAGIC_JOURNAL=/dev/zero '" JOURNAL_PROBE "'", "");
   EXPECT_EQ(device.exit_status, 1);
   EXPECT_EQ(device.output, "");
   EXPECT_NE(device.error.find("/dev/zero is not a regular file"), std::string::npos)

@@ -147,7 +147,7 @@ TEST(RunnerTest, AFailingItemFailsTheRun) {
 }
 
 TEST(RunnerTest, CountingSinkPrintsEveryBlockWithItsRunningNumber) {
-  const std::string printed = frame::testing::run_in_memory(
+  const std::string printed = frame::test_support::run_in_memory(
       [](frame::Console& console) {
         auto sink = frame::search::counting_sink<std::int64_t>(
             console, 100, [](frame::Console& out, std::int64_t running_number, std::int64_t v) {
@@ -276,7 +276,7 @@ class StatusDrawingTest : public ::testing::Test {
   }
 
   std::FILE* shared_ = nullptr;
-  frame::testing::FakeClock run_clock_;
+  frame::test_support::FakeClock run_clock_;
   std::chrono::steady_clock::time_point now_{};
 };
 
@@ -341,7 +341,7 @@ TEST(StatusLineTest, ARunShowsWhatItsSearchCountsFromItsOwnDeclaration) {
   std::FILE* terminal = std::tmpfile();
   ASSERT_NE(terminal, nullptr);
   std::chrono::steady_clock::time_point now{};
-  frame::testing::FakeClock run_clock;
+  frame::test_support::FakeClock run_clock;
   {
     frame::Console console(stdin, terminal, frame::Encoding::utf8, run_clock, "test");
     console.status_line().show_on(terminal, [&] { return now += std::chrono::seconds(1); });
