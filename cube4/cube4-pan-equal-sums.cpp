@@ -6,6 +6,7 @@
 #include "cube4/count_lines.hpp"
 #include "cube4/layers.hpp"
 #include "cube4/pan_search.hpp"
+#include "cube4/value_runs.hpp"
 #include "frame/console.hpp"
 #include "frame/search/runner.hpp"
 
@@ -33,7 +34,6 @@ constexpr int partner_sum = 65;
 
 }  // namespace
 
-// The run over m12 = first..last (2..64 in the program).
 void run_values(frame::Console& console, int first_m12, int last_m12) {
   console.start_clock();
   console.print_text(texts.warning);

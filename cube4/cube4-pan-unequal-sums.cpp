@@ -7,6 +7,7 @@
 #include "cube4/count_lines.hpp"
 #include "cube4/layers.hpp"
 #include "cube4/pan_search.hpp"
+#include "cube4/value_runs.hpp"
 #include "frame/console.hpp"
 #include "frame/search/runner.hpp"
 
@@ -35,7 +36,6 @@ constexpr int m11 = 1;
 
 }  // namespace
 
-// The run over C = first..last (33..64 in the program).
 void run_values(frame::Console& console, int first_c, int last_c) {
   console.start_clock();
   console.print_text(texts.warning);

@@ -7,6 +7,7 @@
 #include "cube4/count_lines.hpp"
 #include "cube4/layers.hpp"
 #include "cube4/symmetric_pan_search.hpp"
+#include "cube4/value_runs.hpp"
 #include "frame/console.hpp"
 #include "frame/search/runner.hpp"
 
@@ -32,7 +33,6 @@ constexpr Texts texts{
 
 }  // namespace
 
-// The run over C = first..last (33..64 in the program).
 void run_values(frame::Console& console, int first_c, int last_c) {
   console.start_clock();
   console.print_text(texts.title);

@@ -7,6 +7,7 @@
 #include "cube4/count_lines.hpp"
 #include "cube4/layers.hpp"
 #include "cube4/symmetric_search.hpp"
+#include "cube4/value_runs.hpp"
 #include "frame/console.hpp"
 #include "frame/search/runner.hpp"
 
@@ -34,10 +35,8 @@ constexpr Texts texts{
 
 }  // namespace
 
-// The run over m11 = first..last (1..32 in the program). With a last progress line, the search
-// ends right after it: the beginning of a run, for tests.
 void run_values(frame::Console& console, int first_m11, int last_m11,
-                std::int64_t last_progress_line = 0) {
+                std::int64_t last_progress_line) {
   console.start_clock();
   console.print_text(texts.title);
   console.flush();

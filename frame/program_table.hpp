@@ -1,5 +1,6 @@
 // Every program of the suite by name, with its body, so that tests and benchmarks can walk them
-// all. The table is generated from the build's list of programs (add_program).
+// all or run one by its name. The table is generated from the build's list of programs
+// (add_program): a new program is in it, and in the tests that walk it, once it is built.
 #pragma once
 
 #include <cstdint>
@@ -28,5 +29,8 @@ struct ProgramEntry {
 
 // In the order the build declares them.
 std::span<const ProgramEntry> program_table();
+
+// The entry of the program named; throws std::out_of_range, naming it, when there is none.
+const ProgramEntry& program_entry(std::string_view name);
 
 }  // namespace frame

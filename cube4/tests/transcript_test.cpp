@@ -7,21 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "cube4/value_runs.hpp"
 #include "frame/console.hpp"
-#include "frame/testing.hpp"
-
-namespace cube4_symmetric_search {
-void run_values(frame::Console&, int, int, std::int64_t);
-}
-namespace cube4_pan_equal_sums {
-void run_values(frame::Console&, int, int);
-}
-namespace cube4_pan_unequal_sums {
-void run_values(frame::Console&, int, int);
-}
-namespace cube4_symmetric_pan_search {
-void run_values(frame::Console&, int, int);
-}
+#include "frame/test_support.hpp"
 
 namespace {
 

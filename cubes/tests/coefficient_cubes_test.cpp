@@ -5,7 +5,7 @@
 
 #include "cubes/tests/cube_checks.hpp"
 #include "cubes/tests/programs.hpp"
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "cubes/coefficient_cubes.hpp"
 #include "cubes/eleventh_order_triples.hpp"
 #include "cubes/tests/programs.hpp"
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 

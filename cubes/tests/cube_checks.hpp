@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace cubes::test_support {
 

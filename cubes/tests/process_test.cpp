@@ -5,7 +5,7 @@
 
 #include "cubes/tests/programs.hpp"
 #include "frame/console.hpp"
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 
@@ -14,7 +14,9 @@ using frame::test_support::run_process;
 const std::string program_dir = PROGRAM_DIR;
 
 TEST(CubesProcessTest, EveryProgramEndsWithItsClosingPromptAndStatusZero) {
-  for (const auto& [program, run] : cubes::test_support::cube_programs()) {
+  const auto programs = cubes::test_support::cube_programs();
+  ASSERT_EQ(programs.size(), 13U);
+  for (const std::string& program : programs) {
     const std::string path = program_dir + "/" + program;
     for (const char* typed : {"0\n", "", "x\n"}) {
       const auto result = run_process(path, typed);

@@ -1,14 +1,15 @@
-// The program bodies of this folder, by program name, for running them in-process.
+// The programs of this folder, for running them in-process or as processes.
 #pragma once
 
-#include <map>
 #include <string>
+#include <vector>
 
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace cubes::test_support {
 
-const std::map<std::string, frame::test_support::RunFunction>& cube_programs();
+// The names of the folder's programs (those named cube-...), in the build's order.
+std::vector<std::string> cube_programs();
 
 // The program's whole output when the number 0 is typed at its closing prompt.
 std::string transcript_of(const std::string& program,

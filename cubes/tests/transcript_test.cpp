@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cubes/tests/programs.hpp"
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 
@@ -13,7 +13,7 @@ using frame::test_support::TranscriptCase;
 class CubesTranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
 
 TEST_P(CubesTranscriptTest, PrintsTheExpectedTranscript) {
-  frame::test_support::check_transcript(GetParam(), cubes::test_support::cube_programs());
+  frame::test_support::check_transcript(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, CubesTranscriptTest,

@@ -7,7 +7,7 @@
 #include "even/doubly_even.hpp"
 #include "even/singly_even.hpp"
 #include "frame/grid.hpp"
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 

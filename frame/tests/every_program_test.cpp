@@ -9,7 +9,7 @@
 
 #include "frame/console.hpp"
 #include "frame/program_table.hpp"
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 

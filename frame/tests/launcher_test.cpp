@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 

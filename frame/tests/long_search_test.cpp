@@ -16,7 +16,7 @@
 
 #include "frame/program_table.hpp"
 #include "frame/search/journal.hpp"
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace frame {
 

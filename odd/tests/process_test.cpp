@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "frame/console.hpp"
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 

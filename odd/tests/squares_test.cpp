@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frame/grid.hpp"
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 #include "odd/formulas.hpp"
 #include "odd/walks.hpp"
 

@@ -5,54 +5,23 @@
 #include <string>
 
 #include "frame/grid.hpp"
-#include "frame/testing.hpp"
+#include "frame/program_table.hpp"
+#include "frame/test_support.hpp"
 #include "odd/formulas.hpp"
 #include "odd/walks.hpp"
-
-namespace odd_diagonal_walk {
-void run(frame::Console&);
-}
-namespace odd_diagonal_walk_modular {
-void run(frame::Console&);
-}
-namespace odd_below_centre_walk {
-void run(frame::Console&);
-}
-namespace odd_knight_walk {
-void run(frame::Console&);
-}
-namespace odd_diagonal_formula {
-void run(frame::Console&);
-}
-namespace odd_below_centre_formula {
-void run(frame::Console&);
-}
-namespace odd_knight_formula {
-void run(frame::Console&);
-}
-namespace odd_panmagic_formula {
-void run(frame::Console&);
-}
 
 namespace {
 
 using frame::test_support::TranscriptCase;
 
-const std::map<std::string, frame::test_support::RunFunction> programs{
-    {"odd-diagonal-walk", odd_diagonal_walk::run},
-    {"odd-diagonal-walk-modular", odd_diagonal_walk_modular::run},
-    {"odd-below-centre-walk", odd_below_centre_walk::run},
-    {"odd-knight-walk", odd_knight_walk::run},
-    {"odd-diagonal-formula", odd_diagonal_formula::run},
-    {"odd-below-centre-formula", odd_below_centre_formula::run},
-    {"odd-knight-formula", odd_knight_formula::run},
-    {"odd-panmagic-formula", odd_panmagic_formula::run},
-};
+frame::test_support::RunFunction body_of(const std::string& program) {
+  return frame::program_entry(program).run;
+}
 
 class OddTranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
 
 TEST_P(OddTranscriptTest, PrintsTheExpectedTranscript) {
-  frame::test_support::check_transcript(GetParam(), programs);
+  frame::test_support::check_transcript(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, OddTranscriptTest,
@@ -104,7 +73,7 @@ TEST(OddTranscriptTest, LargerOrdersPrintTheirTwinsSquareInBothEncodings) {
       for (const auto& [program, formula] : twin_formula) {
         EXPECT_TRUE(frame::test_support::same_transcript(
             expected_transcript(program, n, rows_of(formula, n)),
-            frame::test_support::run_in_memory(programs.at(program), typed, encoding), encoding))
+            frame::test_support::run_in_memory(body_of(program), typed, encoding), encoding))
             << program << " N=" << n;
       }
       for (const auto& [program, walk] : twin_walk) {
@@ -121,7 +90,7 @@ TEST(OddTranscriptTest, LargerOrdersPrintTheirTwinsSquareInBothEncodings) {
         }
         EXPECT_TRUE(frame::test_support::same_transcript(
             expected_transcript(program, n, rows),
-            frame::test_support::run_in_memory(programs.at(program), typed, encoding), encoding))
+            frame::test_support::run_in_memory(body_of(program), typed, encoding), encoding))
             << program << " N=" << n;
       }
     }
@@ -130,8 +99,8 @@ TEST(OddTranscriptTest, LargerOrdersPrintTheirTwinsSquareInBothEncodings) {
 
 TEST(OddTranscriptTest, PanMagicFormulaPrintsAPanMagicSquare) {
   for (const int n : {7, 49}) {
-    const std::string output = frame::test_support::run_in_memory(
-        programs.at("odd-panmagic-formula"), std::to_string(n) + "\n0\n");
+    const std::string output = frame::test_support::run_in_memory(body_of("odd-panmagic-formula"),
+                                                                  std::to_string(n) + "\n0\n");
     const auto square = frame::test_support::square_after(output, "次の魔方陣", n, 4);
     EXPECT_TRUE(frame::test_support::holds_each_number_once(square)) << n;
     EXPECT_TRUE(frame::test_support::is_panmagic(square)) << n;

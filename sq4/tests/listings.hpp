@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 #include "sq4/searches.hpp"
 
 namespace sq4::test_support {

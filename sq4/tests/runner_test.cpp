@@ -6,24 +6,23 @@
 
 #include <string>
 
-#include "frame/testing.hpp"
+#include "frame/program_table.hpp"
+#include "frame/test_support.hpp"
 #include "sq4/tests/listings.hpp"
-
-namespace sq4_all {
-void run(frame::Console&);
-}
 
 namespace {
 
 using frame::search::Flow;
 
 TEST(RunnerTest, Sq4AllPrintsTheSameOnEveryNumberOfThreads) {
-  const std::string serial = frame::test_support::run_in_memory_with_threads(sq4_all::run, 1);
+  const std::string serial =
+      frame::test_support::run_in_memory_with_threads(frame::program_entry("sq4-all").run, 1);
   ASSERT_NE(serial.find("\n No.  880\n"), std::string::npos);
   for (const int threads : {2, 3, 8}) {
     // Compared line by line: the output is too long for a full diff.
     EXPECT_TRUE(frame::test_support::same_transcript(
-        serial, frame::test_support::run_in_memory_with_threads(sq4_all::run, threads)))
+        serial, frame::test_support::run_in_memory_with_threads(frame::program_entry("sq4-all").run,
+                                                                threads)))
         << threads << " threads";
   }
 }

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 #include "sq4/tests/listings.hpp"
 
 namespace {

@@ -10,26 +10,8 @@
 #include <utility>
 
 #include "frame/console.hpp"
-#include "frame/testing.hpp"
-
-namespace sq4_all {
-void run(frame::Console&);
-}
-namespace sq4_all_margin_table {
-void run(frame::Console&);
-}
-namespace sq4_type_a {
-void run(frame::Console&);
-}
-namespace sq4_type_b {
-void run(frame::Console&);
-}
-namespace sq4_type_a6 {
-void run(frame::Console&);
-}
-namespace sq4_corner_column {
-void run(frame::Console&);
-}
+#include "frame/program_table.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 
@@ -38,17 +20,11 @@ using frame::test_support::TranscriptCase;
 
 const std::string program_dir = PROGRAM_DIR;
 
-const std::map<std::string, frame::test_support::RunFunction> programs{
-    {"sq4-all", sq4_all::run},         {"sq4-all-margin-table", sq4_all_margin_table::run},
-    {"sq4-type-a", sq4_type_a::run},   {"sq4-type-b", sq4_type_b::run},
-    {"sq4-type-a6", sq4_type_a6::run}, {"sq4-corner-column", sq4_corner_column::run},
-};
-
 class Sq4TranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
 
 TEST_P(Sq4TranscriptTest, ProgramBodyPrintsTheExpectedTranscriptInBothEncodings) {
   for (const Encoding encoding : {Encoding::utf8, Encoding::cp932}) {
-    frame::test_support::check_transcript(GetParam(), programs, encoding);
+    frame::test_support::check_transcript(GetParam(), encoding);
   }
 }
 
@@ -75,7 +51,11 @@ TEST(Sq4GoldenTest, EveryProgramHasAnExpectedTranscript) {
   for (const TranscriptCase& test_case : frame::test_support::transcript_cases(GOLDEN_DIR)) {
     ++cases[test_case.program];
   }
-  for (const auto& program : programs) EXPECT_GT(cases[program.first], 0) << program.first;
+  for (const frame::ProgramEntry& program : frame::program_table()) {
+    if (program.name.starts_with("sq4-")) {
+      EXPECT_GT(cases[std::string(program.name)], 0) << program.name;
+    }
+  }
 }
 
 }  // namespace

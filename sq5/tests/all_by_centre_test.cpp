@@ -19,35 +19,23 @@
 #include <vector>
 
 #include "frame/console.hpp"
+#include "frame/program_table.hpp"
 #include "frame/search/search.hpp"
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 #include "sq5/cell_search.hpp"
 #include "sq5/centre_search.hpp"
 #include "sq5/plain_sets.hpp"
 #include "sq5/set_search.hpp"
+#include "sq5/tests/support.hpp"
 #include "sq5/type_lists.hpp"
-
-namespace sq5_all_by_centre {
-void run(frame::Console&);
-void run_until(frame::Console&, std::int64_t);
-}  // namespace sq5_all_by_centre
-namespace sq5_all_by_centre_sets {
-void run_until(frame::Console&, std::int64_t);
-}
 
 namespace {
 
 using frame::search::Flow;
 using frame::test_support::class_representative;
 using Rows = frame::test_support::Square;
-
-Rows rows_of(const sq5::Square& square) {
-  Rows rows(5);
-  for (int r = 1; r <= 5; ++r) {
-    for (int c = 1; c <= 5; ++c) rows[r - 1].push_back(square.at(r, c));
-  }
-  return rows;
-}
+using sq5::test_support::rows_of;
+using sq5::test_support::square_of;
 
 // The square that a row set, a column set and their meeting give, numbers 1 to 25.
 Rows rows_of(const sq5::sets::Lines& lines) {
@@ -60,16 +48,6 @@ Rows rows_of(const sq5::sets::Lines& lines) {
     }
   }
   return rows;
-}
-
-sq5::Square square_of(const std::array<std::array<int, 5>, 5>& rows) {
-  sq5::Square square{};
-  for (int r = 1; r <= 5; ++r) {
-    for (int c = 1; c <= 5; ++c) {
-      square.cells[sq5::index_of({r, c})] = static_cast<std::int8_t>(rows[r - 1][c - 1]);
-    }
-  }
-  return square;
 }
 
 TEST(ZeroBasedTableTest, HoldsTheFiveNumberSetsSummingTo60InLexicographicOrder) {
@@ -114,14 +92,10 @@ TEST(CentreSearchTest, CentreOneMeetsTheSquaresOfTheFTypeSearch) {
   using FSearch = sq5::CellSearch<sq5::type_f>;
   using Cells = sq5::CentreSearch::Cells;
   std::vector<Rows> by_type;
-  {
-    FSearch search;
-    auto take = [&](const sq5::Square& square) {
+  for (const auto& item : FSearch().items()) {
+    if (item[0] < smallest_corner) continue;
+    for (const sq5::Square& square : sq5::test_support::squares_below(FSearch(), item)) {
       by_type.push_back(rows_of(square));
-      return Flow::go_on;
-    };
-    for (const auto& item : search.items()) {
-      if (item[0] >= smallest_corner) search.run(item, take);
     }
   }
   std::vector<Rows> by_centre;
@@ -385,7 +359,9 @@ TEST(AllByCentreTranscriptTest, PrintsTheExpectedTranscriptWithTheCountsOfTheIte
     for (std::size_t i = 0; i < items; ++i) search.run(all[i], count);
   }
   ASSERT_GT(counted[0].squares, 0);
-  const auto run = [](frame::Console& console) { sq5_all_by_centre::run_until(console, items); };
+  const auto run = [](frame::Console& console) {
+    frame::program_entry("sq5-all-by-centre").run_until(console, items);
+  };
   for (const int threads : {1, 2}) {
     const std::string output =
         frame::test_support::run_in_memory_with_threads(run, threads, typed());
@@ -405,7 +381,8 @@ TEST(AllByCentreTranscriptTest, TheWholeCountPrintsThePublishedCounts) {
   if (std::getenv("MAGIC_FULL_COUNTS") == nullptr) {
     GTEST_SKIP() << "the whole count runs when MAGIC_FULL_COUNTS is set";
   }
-  const std::string output = frame::test_support::run_in_memory(sq5_all_by_centre::run, typed());
+  const std::string output =
+      frame::test_support::run_in_memory(frame::program_entry("sq5-all-by-centre").run, typed());
   EXPECT_TRUE(frame::test_support::same_transcript(expected_transcript(), output));
   expect_printed_counts(output, published_counts);
   EXPECT_NE(output.find("Total = 275305224  (perfect 3600) "), std::string::npos);
@@ -416,7 +393,9 @@ constexpr char closing_prompt[] = "\n Please  input  any  number  and  push  Ent
 // The elements listed zero-based, the table size, the wait line and, within the first items of
 // centre 1, the first running count of 10,000.
 TEST(AllByCentreSetsTranscriptTest, ListsTheElementsAndPrintsTheFirstRunningCount) {
-  const auto run = [](frame::Console& console) { sq5_all_by_centre_sets::run_until(console, 3); };
+  const auto run = [](frame::Console& console) {
+    frame::program_entry("sq5-all-by-centre-sets").run_until(console, 3);
+  };
   const std::string output = frame::test_support::run_in_memory_with_threads(run, 2, "1\n");
   const std::string listing_start =
       " no.    1       0  1 12 23 24\n"

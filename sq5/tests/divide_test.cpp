@@ -16,41 +16,15 @@
 #include "sq5/centre_search.hpp"
 #include "sq5/plain_steps.hpp"
 #include "sq5/square.hpp"
+#include "sq5/tests/support.hpp"
 #include "sq5/type_lists.hpp"
-
-namespace sq5 {
-
-// A square in failure messages, row by row (with the cell-by-cell tests).
-void PrintTo(const Square& square, std::ostream* out);
-
-}  // namespace sq5
 
 namespace {
 
 using frame::search::Flow;
 using sq5::Square;
-
-// The squares a search meets below one of its items, in order.
-template <class Search, class Item>
-std::vector<Square> squares_below(Search search, const Item& item) {
-  std::vector<Square> squares;
-  auto take = [&](const Square& square) {
-    squares.push_back(square);
-    return Flow::go_on;
-  };
-  search.run(item, take);
-  return squares;
-}
-
-// Every `step`-th index of a list of `size`, starting in the middle of the first stretch, and
-// the last index, so that the sample reaches both ends of the list.
-std::vector<std::size_t> spread(std::size_t size, std::size_t samples) {
-  const std::size_t step = size / samples + 1;
-  std::vector<std::size_t> picked;
-  for (std::size_t i = step / 2; i < size; i += step) picked.push_back(i);
-  picked.push_back(size - 1);
-  return picked;
-}
+using sq5::test_support::spread;
+using sq5::test_support::squares_below;
 
 struct ListCase {
   const char* name;

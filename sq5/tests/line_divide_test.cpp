@@ -16,41 +16,14 @@
 #include "sq5/line_sets.hpp"
 #include "sq5/plain_line_levels.hpp"
 #include "sq5/square.hpp"
+#include "sq5/tests/support.hpp"
 #include "sq5/type_line_searches.hpp"
-
-namespace sq5 {
-
-// A square in failure messages, row by row (with the line search tests).
-void PrintTo(const Square& square, std::ostream* out);
-
-}  // namespace sq5
 
 namespace {
 
-using frame::search::Flow;
 using sq5::Square;
+using sq5::test_support::spread;
 using Item = std::array<int, 2>;
-
-// Every `step`-th index of a list of `size`, starting in the middle of the first stretch, and
-// the last index, so that the sample reaches both ends of the list.
-std::vector<std::size_t> spread(std::size_t size, std::size_t samples) {
-  const std::size_t step = size / samples + 1;
-  std::vector<std::size_t> picked;
-  for (std::size_t i = step / 2; i < size; i += step) picked.push_back(i);
-  picked.push_back(size - 1);
-  return picked;
-}
-
-template <class Search>
-std::vector<Square> engine_squares(const Item& item) {
-  std::vector<Square> squares;
-  auto take = [&](const Square& square) {
-    squares.push_back(square);
-    return Flow::go_on;
-  };
-  Search().run(item, take);
-  return squares;
-}
 
 struct SearchCase {
   const char* name;
@@ -80,9 +53,13 @@ std::span<const sq5::Element> sets(const SearchCase& search_case) {
 template <class Search>
 SearchCase search_case(const char* name, const sq5::plain_lines::LineSearchLevels& (*levels)(),
                        sq5::plain_lines::ItemOrder order, bool centre_table, std::size_t samples) {
-  return {
-      name,   [] { return Search().items(); }, engine_squares<Search>, levels, order, centre_table,
-      samples};
+  return {name,
+          [] { return Search().items(); },
+          [](const Item& item) { return sq5::test_support::squares_below(Search(), item); },
+          levels,
+          order,
+          centre_table,
+          samples};
 }
 
 std::string case_label(const ::testing::TestParamInfo<SearchCase>& info) {

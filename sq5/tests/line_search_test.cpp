@@ -1,6 +1,5 @@
 // The searches that place whole lines, in-process: the element tables, the two kinds of exchange
-// loop, the first square and the first progress block of each type search, the properties of
-// every square met, and the pan-magic squares of both programs.
+// loop, and the pan-magic squares of both programs (the type searches are in type_search_test).
 #include "sq5/line_search.hpp"
 
 #include <gtest/gtest.h>
@@ -8,56 +7,22 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <map>
-#include <ostream>
 #include <set>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "frame/search/search.hpp"
-#include "frame/testing.hpp"
 #include "sq5/line_sets.hpp"
 #include "sq5/pan.hpp"
-#include "sq5/type_line_searches.hpp"
-
-namespace sq5 {
-
-// A square in failure messages, row by row.
-void PrintTo(const Square& square, std::ostream* out) {
-  for (int r = 1; r <= 5; ++r) {
-    *out << (r == 1 ? "" : " /");
-    for (int c = 1; c <= 5; ++c) *out << ' ' << square.at(r, c);
-  }
-}
-
-}  // namespace sq5
+#include "sq5/tests/support.hpp"
 
 namespace {
 
 using frame::search::Flow;
 using sq5::Square;
-using Rows = std::array<std::array<int, 5>, 5>;
+using sq5::test_support::rows_of;
+using sq5::test_support::square_of;
 using Members = std::array<int, 5>;
-
-Square square_of(const Rows& rows) {
-  Square square{};
-  for (std::size_t r = 0; r < 5; ++r) {
-    for (std::size_t c = 0; c < 5; ++c)
-      square.cells[r * 5 + c] = static_cast<std::int8_t>(rows[r][c]);
-  }
-  return square;
-}
-
-// The square as rows for the independent checkers, every number increased by `shift`.
-frame::test_support::Square rows_of(const Square& square, int shift = 0) {
-  frame::test_support::Square rows(5);
-  for (int r = 1; r <= 5; ++r) {
-    for (int c = 1; c <= 5; ++c) rows[r - 1].push_back(square.at(r, c) + shift);
-  }
-  return rows;
-}
 
 // --- Tables -------------------------------------------------------------------------------
 
@@ -201,125 +166,6 @@ TEST(ExchangeLoopTest, AStopEndsEveryLoopAtOnce) {
   EXPECT_EQ(flow, Flow::stop);
   EXPECT_EQ(passes, 2);
   EXPECT_EQ(line, (std::array<int, 4>{10, 11, 12, 13}));
-}
-
-// --- Type searches ------------------------------------------------------------------------
-
-template <class Search>
-std::vector<Square> first_squares(std::size_t count) {
-  std::vector<Square> squares;
-  auto take = [&](const Square& square) {
-    squares.push_back(square);
-    return squares.size() == count ? Flow::stop : Flow::go_on;
-  };
-  frame::search::run_serial(Search(), take);
-  return squares;
-}
-
-struct TypeCase {
-  const char* name;
-  std::function<std::vector<Square>(std::size_t)> first;
-  sq5::Cell type_cell;
-  Rows first_square;    // running number 1
-  Rows progress_block;  // running number 10000
-  // Ordering conditions: the first cell of each pair holds the smaller number.
-  std::vector<std::pair<sq5::Cell, sq5::Cell>> ascending;
-};
-
-void PrintTo(const TypeCase& type_case, std::ostream* out) {
-  *out << type_case.name;
-}
-
-const TypeCase type_cases[] = {
-    {"A",
-     first_squares<sq5::TypeALineSearch>,
-     {1, 1},
-     {{{1, 16, 22, 23, 3},
-       {2, 20, 4, 18, 21},
-       {25, 7, 19, 5, 9},
-       {24, 12, 6, 8, 15},
-       {13, 10, 14, 11, 17}}},
-     {{{1, 3, 23, 20, 18},
-       {24, 16, 5, 9, 11},
-       {13, 15, 19, 8, 10},
-       {25, 17, 12, 7, 4},
-       {2, 14, 6, 21, 22}}},
-     {}},
-    {"B",
-     first_squares<sq5::TypeBLineSearch>,
-     {2, 1},
-     {{{2, 4, 18, 20, 21},
-       {1, 23, 22, 3, 16},
-       {13, 17, 9, 15, 11},
-       {24, 7, 10, 19, 5},
-       {25, 14, 6, 8, 12}}},
-     {{{25, 9, 11, 12, 8},
-       {1, 3, 23, 21, 17},
-       {24, 15, 16, 6, 4},
-       {13, 18, 5, 7, 22},
-       {2, 20, 10, 19, 14}}},
-     {}},
-    {"F",
-     first_squares<sq5::TypeFLineSearch>,
-     {3, 3},
-     {{{20, 5, 16, 9, 15},
-       {12, 19, 3, 17, 14},
-       {2, 24, 1, 13, 25},
-       {10, 11, 22, 18, 4},
-       {21, 6, 23, 8, 7}}},
-     {{{19, 10, 15, 3, 18},
-       {14, 23, 7, 17, 4},
-       {2, 13, 1, 24, 25},
-       {9, 8, 20, 16, 12},
-       {21, 11, 22, 5, 6}}},
-     {{{3, 1}, {3, 5}}, {{1, 3}, {5, 3}}}},
-};
-
-std::string type_label(const ::testing::TestParamInfo<TypeCase>& info) {
-  return info.param.name;
-}
-
-class LineSearchTest : public ::testing::TestWithParam<TypeCase> {};
-
-TEST_P(LineSearchTest, MeetsItsFirstSquareAndFirstProgressBlock) {
-  const auto squares = GetParam().first(10'000);
-  ASSERT_EQ(squares.size(), 10'000U);
-  EXPECT_EQ(squares.front(), square_of(GetParam().first_square));
-  EXPECT_EQ(squares.back(), square_of(GetParam().progress_block));
-}
-
-// A free cell's number is marked used like every other, so no square met repeats a number,
-// though row 5 is never tested.
-TEST_P(LineSearchTest, EverySquareMetHoldsEachNumberOnceAndIsMagic) {
-  const TypeCase& type = GetParam();
-  const auto squares = type.first(30'000);
-  ASSERT_EQ(squares.size(), 30'000U);
-  std::set<std::array<std::int8_t, 25>> distinct;
-  for (const Square& square : squares) {
-    ASSERT_TRUE(frame::test_support::holds_each_number_once(rows_of(square)))
-        << ::testing::PrintToString(square);
-    ASSERT_TRUE(frame::test_support::is_magic(rows_of(square))) << ::testing::PrintToString(square);
-    ASSERT_EQ(square.at(type.type_cell.row, type.type_cell.column), 1);
-    for (const auto& [smaller, larger] : type.ascending) {
-      ASSERT_LT(square.at(smaller.row, smaller.column), square.at(larger.row, larger.column))
-          << ::testing::PrintToString(square);
-    }
-    distinct.insert(square.cells);
-  }
-  EXPECT_EQ(distinct.size(), squares.size());
-}
-
-INSTANTIATE_TEST_SUITE_P(Types, LineSearchTest, ::testing::ValuesIn(type_cases), type_label);
-
-// The A search keeps one of each pair of mirror images in the main diagonal: never both.
-TEST(LineSearchSymmetryTest, TypeAMeetsNoSquareAndItsMirrorImage) {
-  std::set<frame::test_support::Square> met;
-  for (const Square& square : first_squares<sq5::TypeALineSearch>(30'000)) {
-    const auto rows = rows_of(square);
-    ASSERT_EQ(met.count(frame::test_support::transposed(rows)), 0U)
-        << ::testing::PrintToString(square);
-    met.insert(rows);
-  }
 }
 
 // --- Pan-magic squares --------------------------------------------------------------------

@@ -8,28 +8,14 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "frame/console.hpp"
-#include "frame/testing.hpp"
-
-namespace sq5_type_a_line_search {
-void run_until(frame::Console&, std::int64_t);
-}
-namespace sq5_type_b_line_search {
-void run_until(frame::Console&, std::int64_t);
-}
-namespace sq5_type_f_line_search {
-void run_until(frame::Console&, std::int64_t);
-}
-namespace sq5_pan_compose {
-void run(frame::Console&);
-}
-namespace sq5_pan_line_search {
-void run(frame::Console&);
-}
+#include "frame/program_table.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 
@@ -50,7 +36,7 @@ void PrintTo(const LineSearchCase& transcript, std::ostream* out) {
 }
 
 const LineSearchCase line_search_cases[] = {
-    {"A", sq5_type_a_line_search::run_until,
+    {"A", frame::program_entry("sq5-type-a-line-search").run_until,
      "*******  elements  ******\n"
      "c=  244\n"
      "n= 1394\n"
@@ -69,7 +55,7 @@ const LineSearchCase line_search_cases[] = {
      "*****  5x5  A-type  ***  end  *****\n"
      "{seconds} seconds \n" +
          closing_prompt},
-    {"B", sq5_type_b_line_search::run_until,
+    {"B", frame::program_entry("sq5-type-b-line-search").run_until,
      "******  elements  *******\n"
      "c=  244\n"
      "n= 1394\n"
@@ -87,7 +73,7 @@ const LineSearchCase line_search_cases[] = {
      "\n found  ss= 1   s= 2345  magic squares\n "
      "{seconds} seconds \n" +
          closing_prompt},
-    {"F", sq5_type_f_line_search::run_until,
+    {"F", frame::program_entry("sq5-type-f-line-search").run_until,
      "*********  elements  *********\n"
      "\n"
      "   1   2  13  24  25\n"
@@ -130,10 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, LineSearchTranscriptTest, ::testing::ValuesIn
 
 using frame::test_support::TranscriptCase;
 
-const std::map<std::string, frame::test_support::RunFunction> pan_programs{
-    {"sq5-pan-compose", sq5_pan_compose::run},
-    {"sq5-pan-line-search", sq5_pan_line_search::run},
-};
+const std::set<std::string> pan_programs{"sq5-pan-compose", "sq5-pan-line-search"};
 
 std::vector<TranscriptCase> pan_cases() {
   std::vector<TranscriptCase> cases;
@@ -147,7 +130,7 @@ class PanTranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
 
 TEST_P(PanTranscriptTest, ProgramBodyPrintsTheExpectedTranscriptInBothEncodings) {
   for (const Encoding encoding : {Encoding::utf8, Encoding::cp932}) {
-    frame::test_support::check_transcript(GetParam(), pan_programs, encoding);
+    frame::test_support::check_transcript(GetParam(), encoding);
   }
 }
 
@@ -171,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Golden, PanTranscriptTest, ::testing::ValuesIn(pan_case
 TEST(PanGoldenTest, EveryPanProgramHasAnExpectedTranscript) {
   std::map<std::string, int> cases;
   for (const TranscriptCase& test_case : pan_cases()) ++cases[test_case.program];
-  for (const auto& program : pan_programs) EXPECT_GT(cases[program.first], 0) << program.first;
+  for (const std::string& program : pan_programs) EXPECT_GT(cases[program], 0) << program;
 }
 
 }  // namespace

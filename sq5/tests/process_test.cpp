@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 

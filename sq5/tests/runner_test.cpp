@@ -6,17 +6,14 @@
 #include <string>
 
 #include "frame/console.hpp"
-#include "frame/testing.hpp"
-
-namespace sq5_type_c_cell_search {
-void run_until(frame::Console&, std::int64_t);
-}
+#include "frame/program_table.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 
 TEST(RunnerTest, Sq5TypeCPrintsTheSameOnEveryNumberOfThreads) {
   const auto first_squares = [](frame::Console& console) {
-    sq5_type_c_cell_search::run_until(console, 200'000);
+    frame::program_entry("sq5-type-c-cell-search").run_until(console, 200'000);
   };
   const std::string serial =
       frame::test_support::run_in_memory_with_threads(first_squares, 1, "1\n");

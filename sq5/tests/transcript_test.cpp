@@ -9,20 +9,8 @@
 #include <string>
 
 #include "frame/console.hpp"
-#include "frame/testing.hpp"
-
-namespace sq5_type_a_cell_search {
-void run_until(frame::Console&, std::int64_t);
-}
-namespace sq5_type_b_cell_search {
-void run_until(frame::Console&, std::int64_t);
-}
-namespace sq5_type_c_cell_search {
-void run_until(frame::Console&, std::int64_t);
-}
-namespace sq5_type_f_cell_search {
-void run_until(frame::Console&, std::int64_t);
-}
+#include "frame/program_table.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 
@@ -46,7 +34,7 @@ const std::string a_end = "\n ***    5 x 5   A_type   ***   END   *** \n";
 const std::string f_title = "\n***  5 x 5  F_type  magic  squares  ***\n";
 
 const TranscriptCase transcript_cases[] = {
-    {"A", sq5_type_a_cell_search::run_until, 10'000,
+    {"A", frame::program_entry("sq5-type-a-cell-search").run_until, 10'000,
      a_title +
          "\n No.     10000\n\n"
          "   1  25  20   9  10\n"
@@ -57,10 +45,10 @@ const TranscriptCase transcript_cases[] = {
          "\n"
          "     0  seconds \n" +
          a_end + "\n        Total =     10000 \n\n" + "\n     0  seconds \n" + closing_prompt},
-    {"A_first_square", sq5_type_a_cell_search::run_until, 1,
+    {"A_first_square", frame::program_entry("sq5-type-a-cell-search").run_until, 1,
      a_title + a_end + "\n        Total =         1 \n\n" + "\n     0  seconds \n" +
          closing_prompt},
-    {"B", sq5_type_b_cell_search::run_until, 10'000,
+    {"B", frame::program_entry("sq5-type-b-cell-search").run_until, 10'000,
      std::string("\n No.     10000\n\n") +
          "   2  12  15  17  19\n"
          "   1  25  11   5  23\n"
@@ -70,7 +58,7 @@ const TranscriptCase transcript_cases[] = {
          "\n"
          "\n ***    5 x 5   B_type   ***   END   *** \n" +
          "\n  found      10000  magic  squares \n\n" + "0 seconds \n" + closing_prompt},
-    {"C", sq5_type_c_cell_search::run_until, 10'000,
+    {"C", frame::program_entry("sq5-type-c-cell-search").run_until, 10'000,
      std::string("\n No.     10000\n\n") +
          "   2  19  21   8  15 \n"
          "  24   7   5   6  23 \n"
@@ -80,7 +68,7 @@ const TranscriptCase transcript_cases[] = {
          "\n"
          "\n ***    5 x 5   C_type   ***   END   *** \n" +
          "\n  found      10000  magic  squares \n\n" + "\n 0 seconds \n" + closing_prompt},
-    {"F", sq5_type_f_cell_search::run_until, 10'000,
+    {"F", frame::program_entry("sq5-type-f-cell-search").run_until, 10'000,
      f_title +
          "\n No.     10000\n\n"
          "   2  12  21   8  22\n"

@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/testing.hpp"
+#include "frame/program_table.hpp"
+#include "frame/test_support.hpp"
 #include "sq5sym/symmetric_search.hpp"
-
-namespace sq5sym_all {
-void run(frame::Console&);
-}
 
 namespace {
 
@@ -20,12 +17,14 @@ using frame::search::Flow;
 using sq5sym::Square;
 
 TEST(RunnerTest, Sq5symAllPrintsTheSameOnEveryNumberOfThreads) {
-  const std::string serial = frame::test_support::run_in_memory_with_threads(sq5sym_all::run, 1);
+  const std::string serial =
+      frame::test_support::run_in_memory_with_threads(frame::program_entry("sq5sym-all").run, 1);
   ASSERT_NE(serial.find("\n found     48544 5x5 symmetric m.s. \n"), std::string::npos);
   for (const int threads : {2, 3, 8}) {
     // Compared line by line: the output is too long for a full diff.
     EXPECT_TRUE(frame::test_support::same_transcript(
-        serial, frame::test_support::run_in_memory_with_threads(sq5sym_all::run, threads)))
+        serial, frame::test_support::run_in_memory_with_threads(
+                    frame::program_entry("sq5sym-all").run, threads)))
         << threads << " threads";
   }
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 #include "sq5sym/symmetric_search.hpp"
 
 namespace {

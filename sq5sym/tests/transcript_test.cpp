@@ -11,20 +11,8 @@
 #include <vector>
 
 #include "frame/console.hpp"
-#include "frame/testing.hpp"
-
-namespace sq5sym_all {
-void run(frame::Console&);
-}
-namespace sq5sym_type_a {
-void run(frame::Console&);
-}
-namespace sq5sym_type_b {
-void run(frame::Console&);
-}
-namespace sq5sym_type_c {
-void run(frame::Console&);
-}
+#include "frame/program_table.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 
@@ -60,14 +48,14 @@ const Rows first_square{{{1, 17, 22, 23, 2},
                          {24, 3, 4, 9, 25}}};
 
 const ProgramCase program_cases[] = {
-    {"sq5sym_all", sq5sym_all::run, 48544, square_block(1, first_square),
+    {"sq5sym_all", frame::program_entry("sq5sym-all").run, 48544, square_block(1, first_square),
      square_block(48544, {{{11, 24, 17, 1, 12},
                            {22, 3, 5, 19, 16},
                            {8, 6, 13, 20, 18},
                            {10, 7, 21, 23, 4},
                            {14, 25, 9, 2, 15}}}) +
          "\n found     48544 5x5 symmetric m.s. \n\n" + "3 seconds \n" + closing_prompt},
-    {"sq5sym_type_a", sq5sym_type_a::run, 7792,
+    {"sq5sym_type_a", frame::program_entry("sq5sym-type-a").run, 7792,
      square_block(1, first_square) + square_block(2, {{{1, 17, 22, 23, 2},
                                                        {5, 20, 18, 15, 7},
                                                        {16, 14, 13, 12, 10},
@@ -75,7 +63,7 @@ const ProgramCase program_cases[] = {
                                                        {24, 3, 4, 9, 25}}}),
      std::string("\n found      7792  5x5 A_type symmetric m.s. \n\n") + "3 seconds \n" +
          closing_prompt},
-    {"sq5sym_type_b", sq5sym_type_b::run, 15584,
+    {"sq5sym_type_b", frame::program_entry("sq5sym-type-b").run, 15584,
      square_block(1, {{{3, 17, 20, 21, 4},
                        {1, 19, 18, 16, 11},
                        {24, 14, 13, 12, 2},
@@ -83,7 +71,7 @@ const ProgramCase program_cases[] = {
                        {22, 5, 6, 9, 23}}}),
      std::string("\n found     15584 5x5 B_type symmetric m.s. \n\n") + "3 seconds \n" +
          closing_prompt},
-    {"sq5sym_type_c", sq5sym_type_c::run, 8688,
+    {"sq5sym_type_c", frame::program_entry("sq5sym-type-c").run, 8688,
      square_block(1, {{{2, 17, 22, 21, 3},
                        {19, 12, 18, 10, 6},
                        {1, 15, 13, 11, 25},

@@ -10,7 +10,7 @@
 #include <numeric>
 #include <vector>
 
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 

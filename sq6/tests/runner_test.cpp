@@ -6,17 +6,14 @@
 #include <string>
 
 #include "frame/console.hpp"
-#include "frame/testing.hpp"
-
-namespace sq6_d_type_search {
-void run_until(frame::Console&, std::int64_t);
-}
+#include "frame/program_table.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 
 TEST(RunnerTest, Sq6TypeDPrintsTheSameOnEveryNumberOfThreads) {
   const auto first_squares = [](frame::Console& console) {
-    sq6_d_type_search::run_until(console, 30'000);
+    frame::program_entry("sq6-d-type-search").run_until(console, 30'000);
   };
   const std::string serial =
       frame::test_support::run_in_memory_with_threads(first_squares, 1, "1\n");

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "frame/console.hpp"
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 #include "sq6/a_type_search.hpp"
 #include "sq6/completions.hpp"
 #include "sq6/d_type_search.hpp"

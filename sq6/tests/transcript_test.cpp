@@ -6,21 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "frame/console.hpp"
-#include "frame/testing.hpp"
-
-namespace sq6_a_type_search {
-void run_until(frame::Console&, std::int64_t);
-}
-namespace sq6_d_type_search {
-void run_until(frame::Console&, std::int64_t);
-}
-namespace sq6_element_set_partitions {
-void run(frame::Console&);
-}
+#include "frame/program_table.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 
@@ -52,7 +42,7 @@ void PrintTo(const TranscriptCase& transcript, std::ostream* out) {
 }
 
 const TranscriptCase transcript_cases[] = {
-    {"A_first_square", sq6_a_type_search::run_until, 1,
+    {"A_first_square", frame::program_entry("sq6-a-type-search").run_until, 1,
      std::string("**********  elements  **********\n"
                  "no.=    1      1  2  3 34 35 36\n"
                  "{...}\n"
@@ -62,7 +52,7 @@ const TranscriptCase transcript_cases[] = {
                  "****  6x6 A-type  ***  end  ****\n"
                  "0 seconds \n") +
          closing_prompt},
-    {"A_five_blocks", sq6_a_type_search::run_until, 50'000,
+    {"A_five_blocks", frame::program_entry("sq6-a-type-search").run_until, 50'000,
      std::string("**********  elements  **********\n"
                  "no.=    1      1  2  3 34 35 36\n"
                  "{...}\n"
@@ -84,7 +74,7 @@ const TranscriptCase transcript_cases[] = {
          "****  6x6 A-type  ***  end  ****\n"
          "0 seconds \n" +
          closing_prompt},
-    {"D_five_blocks", sq6_d_type_search::run_until, 50'000,
+    {"D_five_blocks", frame::program_entry("sq6-d-type-search").run_until, 50'000,
      std::string("no.=    1      2  3 34 35 36\n"
                  "{...}\n"
                  "no.= 4739     20 21 22 23 24\n"
@@ -126,16 +116,12 @@ std::string program_label(const ::testing::TestParamInfo<TranscriptCase>& info) 
 INSTANTIATE_TEST_SUITE_P(Programs, TypeSearchTranscriptTest, ::testing::ValuesIn(transcript_cases),
                          program_label);
 
-const std::map<std::string, frame::test_support::RunFunction> programs{
-    {"sq6-element-set-partitions", sq6_element_set_partitions::run},
-};
-
 class PartitionsTranscriptTest
     : public ::testing::TestWithParam<frame::test_support::TranscriptCase> {};
 
 TEST_P(PartitionsTranscriptTest, ProgramBodyPrintsTheExpectedTranscriptInBothEncodings) {
   for (const frame::Encoding encoding : {frame::Encoding::utf8, frame::Encoding::cp932}) {
-    frame::test_support::check_transcript(GetParam(), programs, encoding);
+    frame::test_support::check_transcript(GetParam(), encoding);
   }
 }
 

@@ -19,7 +19,7 @@
 #include "frame/search/counting_sink.hpp"
 #include "frame/search/runner.hpp"
 #include "frame/search/tests/weekly_search.hpp"
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 

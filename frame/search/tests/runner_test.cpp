@@ -14,7 +14,7 @@
 
 #include "frame/search/counting_sink.hpp"
 #include "frame/search/message_pieces.hpp"
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frame/testing.hpp"
+#include "frame/test_support.hpp"
 
 #include <iconv.h>
 #include <sys/wait.h>
@@ -12,6 +12,8 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+
+#include "frame/program_table.hpp"
 
 namespace frame::test_support {
 
@@ -339,24 +341,20 @@ std::string case_label(const ::testing::TestParamInfo<TranscriptCase>& info) {
   return label;
 }
 
-void check_transcript(const TranscriptCase& test_case,
-                      const std::map<std::string, RunFunction>& programs) {
+void check_transcript(const TranscriptCase& test_case) {
   // A CP932 case checks the conversion only where its text goes beyond ASCII.
   if (test_case.encoding() == Encoding::cp932) {
     EXPECT_FALSE(is_ascii(read_file(test_case.expected)))
         << test_case.program << " / " << test_case.name << " holds only ASCII";
   }
-  check_transcript(test_case, programs, test_case.encoding());
+  check_transcript(test_case, test_case.encoding());
 }
 
-void check_transcript(const TranscriptCase& test_case,
-                      const std::map<std::string, RunFunction>& programs, Encoding encoding) {
-  const auto program = programs.find(test_case.program);
-  ASSERT_NE(program, programs.end()) << "no program named " << test_case.program;
+void check_transcript(const TranscriptCase& test_case, Encoding encoding) {
   const std::string input =
       std::filesystem::exists(test_case.input) ? read_file(test_case.input) : std::string();
   const std::string expected = read_file(test_case.expected);
-  const std::string printed = run_in_memory(program->second, input, encoding);
+  const std::string printed = run_in_memory(program_entry(test_case.program).run, input, encoding);
   EXPECT_TRUE(same_transcript(expected, printed, encoding))
       << test_case.program << " / " << test_case.name
       << (encoding == Encoding::cp932 ? " in CP932" : " in UTF-8");

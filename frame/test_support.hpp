@@ -101,12 +101,10 @@ std::vector<TranscriptCase> transcript_cases(const std::filesystem::path& golden
 // Name for a parameterised test: program_case with characters gtest accepts.
 std::string case_label(const ::testing::TestParamInfo<TranscriptCase>& info);
 
-// Runs one case against the program bodies of a folder, in the case's encoding or the one given,
-// and compares as `same_transcript` does in that encoding.
-void check_transcript(const TranscriptCase& test_case,
-                      const std::map<std::string, RunFunction>& programs);
-void check_transcript(const TranscriptCase& test_case,
-                      const std::map<std::string, RunFunction>& programs, Encoding encoding);
+// Runs one case against the body of its program (from the program table), in the case's
+// encoding or the one given, and compares as `same_transcript` does in that encoding.
+void check_transcript(const TranscriptCase& test_case);
+void check_transcript(const TranscriptCase& test_case, Encoding encoding);
 
 }  // namespace frame::test_support
 
