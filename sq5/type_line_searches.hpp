@@ -183,6 +183,102 @@ inline Square square_of(LineBoard& board, const RowCells& cells, const std::arra
   return board.square();
 }
 
+// Steps 10 to 15 of the A and B searches, which differ only before them (rows 1 and 2 taken in
+// the other order) and after them: with rows 1 and 2 placed (`r1` and `r2`, as steps 8 and 9
+// leave them) and row 4's numbers before its loop, every way through to the forced (5, 3) is
+// handed to `next` with the cells, the splits still alive and the numbers used. The main
+// diagonal reads (1, 1) from the board (1 in the A search).
+template <class Next>
+Flow steps_10_to_15(const LineBoard& board, const RowSplits& splits, const std::array<int, 4>& r1,
+                    const std::array<int, 4>& r2, const std::array<int, 4>& before_4, Next&& next) {
+  using Mask = RowSplits::Mask;
+  // Column 1, read once: `next` writes the board.
+  const int v11 = board[index_of({1, 1})];
+  const int v21 = board[index_of({2, 1})];
+  const int v41 = board[index_of({4, 1})];
+  const int v51 = board[index_of({5, 1})];
+  const std::uint32_t used = board.used();
+  // 10. Exchange loop on (4, 2), partners (4, 3), (4, 4), (4, 5); the centre forced by the
+  // anti-diagonal.
+  for (std::size_t t10 = 0; t10 < 4; ++t10) {
+    const auto r4 = pass_of(before_4, t10);  // (4, 2), (4, 3), (4, 4), (4, 5)
+    const int centre = 65 - v51 - r1[0] - r2[0] - r4[0];
+    if (!free_in(used, centre)) continue;
+    const Mask with_c = splits.in_row_3(splits.all(), centre);
+    if (with_c == 0) continue;
+    const std::uint32_t used_c = used | bit(centre);
+    // The main diagonal needs (2, 2) + (4, 4) + (5, 5) = 65 - (1, 1) - centre, (5, 5) a number
+    // of row 5.
+    const std::uint64_t with_corner = sums_with(splits.row_numbers<5>(with_c) & ~used_c,
+                                                numbers_of(std::array{r4[1], r4[2], r4[3]}));
+    // Columns 3 and 5 with rows 2 and 4 need (3, 5) + (5, 3) + (1, 3) = (2, 1) + (4, 1)
+    // + (2, 2) + (2, 4) + (4, 2) + (4, 4) - (1, 5) - (5, 5) - centre, (3, 5) in row 3 and
+    // (5, 3) in row 5 of one split, (1, 3) one of row 1's three left: for each split, the
+    // sums it allows (those below 64: a larger one is never refused).
+    std::array<std::uint64_t, 8> with_1_3{};
+    for (Mask rest = with_c; rest != 0; rest &= rest - 1) {
+      const auto split = static_cast<std::size_t>(std::countr_zero(rest));
+      with_1_3[split] =
+          sums_with(sums_with(splits.row_3_of(split) & ~used_c, splits.row_5_of(split)),
+                    numbers_of(std::array{r1[1], r1[2], r1[3]}));
+    }
+    const int columns_3_and_5 = v21 + v41 + r2[0] + r4[0] - r1[0] - centre;
+    // 11. Exchange loop on (2, 2), partners (2, 3), (2, 5).
+    for (std::size_t t11 = 0; t11 < 3; ++t11) {
+      const auto r2b = pass_of(std::array{r2[1], r2[2], r2[3]}, t11);  // (2, 2), (2, 3), (2, 5)
+      if (!holds_sum(with_corner, 65 - v11 - centre - r2b[0])) continue;
+      // 12. Exchange loop on (4, 4), partners (4, 3), (4, 5); (5, 5) forced by the main
+      // diagonal.
+      for (std::size_t t12 = 0; t12 < 3; ++t12) {
+        const auto r4b = pass_of(std::array{r4[2], r4[1], r4[3]}, t12);  // (4, 4), (4, 3), (4, 5)
+        const int v55 = 65 - v11 - r2b[0] - centre - r4b[0];
+        if (!free_in(used_c, v55)) continue;
+        Mask with_55 = splits.in_row_5(with_c, v55);
+        const int lower_3 = columns_3_and_5 + r2b[0] + r4b[0] - v55;
+        for (Mask rest = with_55; rest != 0; rest &= rest - 1) {
+          const auto split = static_cast<std::size_t>(std::countr_zero(rest));
+          if (lower_3 < 64 && !holds_sum(with_1_3[split], lower_3)) {
+            with_55 &= ~(Mask{1} << split);
+          }
+        }
+        if (with_55 == 0) continue;
+        const std::uint32_t used_55 = used_c | bit(v55);
+        // Column 5 needs (2, 5) + (4, 5) + (3, 5) = 65 - (1, 5) - (5, 5), (3, 5) in row 3.
+        const std::uint64_t column_5_sums = sums_with(splits.row_numbers<3>(with_55) & ~used_55,
+                                                      numbers_of(std::array{r4b[1], r4b[2]}));
+        // 13. Exchange loop on (2, 3), partner (2, 5).
+        for (std::size_t t13 = 0; t13 < 2; ++t13) {
+          const auto r2c = pass_of(std::array{r2b[1], r2b[2]}, t13);  // (2, 3), (2, 5)
+          if (!holds_sum(column_5_sums, 65 - r1[0] - v55 - r2c[1])) continue;
+          // 14. Exchange loop on (4, 3), partner (4, 5); (3, 5) forced by column 5.
+          for (std::size_t t14 = 0; t14 < 2; ++t14) {
+            const auto r4c = pass_of(std::array{r4b[1], r4b[2]}, t14);  // (4, 3), (4, 5)
+            const int v35 = 65 - r1[0] - r2c[1] - r4c[1] - v55;
+            if (!free_in(used_55, v35)) continue;
+            const Mask with_35 = splits.in_row_3(with_55, v35);
+            if (with_35 == 0) continue;
+            const std::uint32_t used_35 = used_55 | bit(v35);
+            // 15. Exchange loop on (1, 3), partners (1, 2), (1, 4); (5, 3) forced by column 3.
+            for (std::size_t t15 = 0; t15 < 3; ++t15) {
+              const auto r1b =
+                  pass_of(std::array{r1[2], r1[1], r1[3]}, t15);  // (1, 3), (1, 2), (1, 4)
+              const int v53 = 65 - r1b[0] - r2c[0] - centre - r4c[0];
+              if (!free_in(used_35, v53)) continue;
+              const Mask with_53 = splits.in_row_5(with_35, v53);
+              if (with_53 == 0) continue;
+              const std::uint32_t used_53 = used_35 | bit(v53);
+              const RowCells cells{r1[0], r2[0], r1b,    r2b, r2c, r4,
+                                   r4b,   r4c,   centre, v55, v35, v53};
+              if (next(cells, with_53, used_53) == Flow::stop) return Flow::stop;
+            }
+          }
+        }
+      }
+    }
+  }
+  return Flow::go_on;
+}
+
 class TypeALineSearch {
  public:
   using Item = std::array<int, 2>;  // the column-1 set, the row-1 set
@@ -311,84 +407,10 @@ class TypeALineSearch {
   template <class Sink>
   Flow level_10(Sink& sink, const std::array<int, 4>& r1, const std::array<int, 4>& r2,
                 const std::array<int, 4>& before_4) {
-    const std::uint32_t used = board_.used();
-    // 10. Exchange loop on (4, 2), partners (4, 3), (4, 4), (4, 5); the centre forced by the
-    // anti-diagonal.
-    for (std::size_t t10 = 0; t10 < 4; ++t10) {
-      const auto r4 = pass_of(before_4, t10);  // (4, 2), (4, 3), (4, 4), (4, 5)
-      const int centre = 65 - at(5, 1) - r1[0] - r2[0] - r4[0];
-      if (!free_in(used, centre)) continue;
-      const Mask with_c = splits_.in_row_3(splits_.all(), centre);
-      if (with_c == 0) continue;
-      const std::uint32_t used_c = used | bit(centre);
-      // The main diagonal needs (2, 2) + (4, 4) + (5, 5) = 64 - centre, (5, 5) a number of row 5.
-      const std::uint64_t with_corner = sums_with(splits_.row_numbers<5>(with_c) & ~used_c,
-                                                  numbers_of(std::array{r4[1], r4[2], r4[3]}));
-      // Columns 3 and 5 with rows 2 and 4 need (3, 5) + (5, 3) + (1, 3) = (2, 1) + (4, 1)
-      // + (2, 2) + (2, 4) + (4, 2) + (4, 4) - (1, 5) - (5, 5) - centre, (3, 5) in row 3 and
-      // (5, 3) in row 5 of one split, (1, 3) one of row 1's three left: for each split, the
-      // sums it allows (those below 64: a larger one is never refused).
-      std::array<std::uint64_t, 8> with_1_3{};
-      for (Mask rest = with_c; rest != 0; rest &= rest - 1) {
-        const auto split = static_cast<std::size_t>(std::countr_zero(rest));
-        with_1_3[split] =
-            sums_with(sums_with(splits_.row_3_of(split) & ~used_c, splits_.row_5_of(split)),
-                      numbers_of(std::array{r1[1], r1[2], r1[3]}));
-      }
-      const int columns_3_and_5 = at(2, 1) + at(4, 1) + r2[0] + r4[0] - r1[0] - centre;
-      // 11. Exchange loop on (2, 2), partners (2, 3), (2, 5).
-      for (std::size_t t11 = 0; t11 < 3; ++t11) {
-        const auto r2b = pass_of(std::array{r2[1], r2[2], r2[3]}, t11);  // (2, 2), (2, 3), (2, 5)
-        if (!holds_sum(with_corner, 64 - centre - r2b[0])) continue;
-        // 12. Exchange loop on (4, 4), partners (4, 3), (4, 5); (5, 5) forced by the main
-        // diagonal.
-        for (std::size_t t12 = 0; t12 < 3; ++t12) {
-          const auto r4b = pass_of(std::array{r4[2], r4[1], r4[3]}, t12);  // (4, 4), (4, 3), (4, 5)
-          const int v55 = 64 - r2b[0] - centre - r4b[0];
-          if (!free_in(used_c, v55)) continue;
-          Mask with_55 = splits_.in_row_5(with_c, v55);
-          const int lower_3 = columns_3_and_5 + r2b[0] + r4b[0] - v55;
-          for (Mask rest = with_55; rest != 0; rest &= rest - 1) {
-            const auto split = static_cast<std::size_t>(std::countr_zero(rest));
-            if (lower_3 < 64 && !holds_sum(with_1_3[split], lower_3)) {
-              with_55 &= ~(Mask{1} << split);
-            }
-          }
-          if (with_55 == 0) continue;
-          const std::uint32_t used_55 = used_c | bit(v55);
-          // Column 5 needs (2, 5) + (4, 5) + (3, 5) = 65 - (1, 5) - (5, 5), (3, 5) in row 3.
-          const std::uint64_t column_5_sums = sums_with(splits_.row_numbers<3>(with_55) & ~used_55,
-                                                        numbers_of(std::array{r4b[1], r4b[2]}));
-          // 13. Exchange loop on (2, 3), partner (2, 5).
-          for (std::size_t t13 = 0; t13 < 2; ++t13) {
-            const auto r2c = pass_of(std::array{r2b[1], r2b[2]}, t13);  // (2, 3), (2, 5)
-            if (!holds_sum(column_5_sums, 65 - r1[0] - v55 - r2c[1])) continue;
-            // 14. Exchange loop on (4, 3), partner (4, 5); (3, 5) forced by column 5.
-            for (std::size_t t14 = 0; t14 < 2; ++t14) {
-              const auto r4c = pass_of(std::array{r4b[1], r4b[2]}, t14);  // (4, 3), (4, 5)
-              const int v35 = 65 - r1[0] - r2c[1] - r4c[1] - v55;
-              if (!free_in(used_55, v35)) continue;
-              const Mask with_35 = splits_.in_row_3(with_55, v35);
-              if (with_35 == 0) continue;
-              const std::uint32_t used_35 = used_55 | bit(v35);
-              // 15. Exchange loop on (1, 3), partners (1, 2), (1, 4); (5, 3) forced by column 3.
-              for (std::size_t t15 = 0; t15 < 3; ++t15) {
-                const auto r1b =
-                    pass_of(std::array{r1[2], r1[1], r1[3]}, t15);  // (1, 3), (1, 2), (1, 4)
-                const int v53 = 65 - r1b[0] - r2c[0] - centre - r4c[0];
-                if (!free_in(used_35, v53)) continue;
-                const Mask with_53 = splits_.in_row_5(with_35, v53);
-                if (with_53 == 0) continue;
-                const std::uint32_t used_53 = used_35 | bit(v53);
-                const Cells cells{r1[0], r2[0], r1b, r2b, r2c, r4, r4b, r4c, centre, v55, v35, v53};
-                if (level_16(sink, cells, with_53, used_53) == Flow::stop) return Flow::stop;
-              }
-            }
-          }
-        }
-      }
-    }
-    return Flow::go_on;
+    return steps_10_to_15(board_, splits_, r1, r2, before_4,
+                          [&](const Cells& cells, Mask alive, std::uint32_t used) {
+                            return level_16(sink, cells, alive, used);
+                          });
   }
 
   template <class Sink>
@@ -547,85 +569,10 @@ class TypeBLineSearch {
   template <class Sink>
   Flow level_10(Sink& sink, const std::array<int, 4>& r1, const std::array<int, 4>& r2,
                 const std::array<int, 4>& before_4) {
-    const std::uint32_t used = board_.used();
-    // 10. Exchange loop on (4, 2), partners (4, 3), (4, 4), (4, 5); the centre forced by the
-    // anti-diagonal.
-    for (std::size_t t10 = 0; t10 < 4; ++t10) {
-      const auto r4 = pass_of(before_4, t10);  // (4, 2), (4, 3), (4, 4), (4, 5)
-      const int centre = 65 - at(5, 1) - r1[0] - r2[0] - r4[0];
-      if (!free_in(used, centre)) continue;
-      const Mask with_c = splits_.in_row_3(splits_.all(), centre);
-      if (with_c == 0) continue;
-      const std::uint32_t used_c = used | bit(centre);
-      // The main diagonal needs (2, 2) + (4, 4) + (5, 5) = 65 - at(1, 1) - centre, (5, 5) a number
-      // of row 5.
-      const std::uint64_t with_corner = sums_with(splits_.row_numbers<5>(with_c) & ~used_c,
-                                                  numbers_of(std::array{r4[1], r4[2], r4[3]}));
-      // Columns 3 and 5 with rows 2 and 4 need (3, 5) + (5, 3) + (1, 3) = (2, 1) + (4, 1)
-      // + (2, 2) + (2, 4) + (4, 2) + (4, 4) - (1, 5) - (5, 5) - centre, (3, 5) in row 3 and
-      // (5, 3) in row 5 of one split, (1, 3) one of row 1's three left: for each split, the
-      // sums it allows (those below 64: a larger one is never refused).
-      std::array<std::uint64_t, 8> with_1_3{};
-      for (Mask rest = with_c; rest != 0; rest &= rest - 1) {
-        const auto split = static_cast<std::size_t>(std::countr_zero(rest));
-        with_1_3[split] =
-            sums_with(sums_with(splits_.row_3_of(split) & ~used_c, splits_.row_5_of(split)),
-                      numbers_of(std::array{r1[1], r1[2], r1[3]}));
-      }
-      const int columns_3_and_5 = at(2, 1) + at(4, 1) + r2[0] + r4[0] - r1[0] - centre;
-      // 11. Exchange loop on (2, 2), partners (2, 3), (2, 5).
-      for (std::size_t t11 = 0; t11 < 3; ++t11) {
-        const auto r2b = pass_of(std::array{r2[1], r2[2], r2[3]}, t11);  // (2, 2), (2, 3), (2, 5)
-        if (!holds_sum(with_corner, 65 - at(1, 1) - centre - r2b[0])) continue;
-        // 12. Exchange loop on (4, 4), partners (4, 3), (4, 5); (5, 5) forced by the main
-        // diagonal.
-        for (std::size_t t12 = 0; t12 < 3; ++t12) {
-          const auto r4b = pass_of(std::array{r4[2], r4[1], r4[3]}, t12);  // (4, 4), (4, 3), (4, 5)
-          const int v55 = 65 - at(1, 1) - r2b[0] - centre - r4b[0];
-          if (!free_in(used_c, v55)) continue;
-          Mask with_55 = splits_.in_row_5(with_c, v55);
-          const int lower_3 = columns_3_and_5 + r2b[0] + r4b[0] - v55;
-          for (Mask rest = with_55; rest != 0; rest &= rest - 1) {
-            const auto split = static_cast<std::size_t>(std::countr_zero(rest));
-            if (lower_3 < 64 && !holds_sum(with_1_3[split], lower_3)) {
-              with_55 &= ~(Mask{1} << split);
-            }
-          }
-          if (with_55 == 0) continue;
-          const std::uint32_t used_55 = used_c | bit(v55);
-          // Column 5 needs (2, 5) + (4, 5) + (3, 5) = 65 - (1, 5) - (5, 5), (3, 5) in row 3.
-          const std::uint64_t column_5_sums = sums_with(splits_.row_numbers<3>(with_55) & ~used_55,
-                                                        numbers_of(std::array{r4b[1], r4b[2]}));
-          // 13. Exchange loop on (2, 3), partner (2, 5).
-          for (std::size_t t13 = 0; t13 < 2; ++t13) {
-            const auto r2c = pass_of(std::array{r2b[1], r2b[2]}, t13);  // (2, 3), (2, 5)
-            if (!holds_sum(column_5_sums, 65 - r1[0] - v55 - r2c[1])) continue;
-            // 14. Exchange loop on (4, 3), partner (4, 5); (3, 5) forced by column 5.
-            for (std::size_t t14 = 0; t14 < 2; ++t14) {
-              const auto r4c = pass_of(std::array{r4b[1], r4b[2]}, t14);  // (4, 3), (4, 5)
-              const int v35 = 65 - r1[0] - r2c[1] - r4c[1] - v55;
-              if (!free_in(used_55, v35)) continue;
-              const Mask with_35 = splits_.in_row_3(with_55, v35);
-              if (with_35 == 0) continue;
-              const std::uint32_t used_35 = used_55 | bit(v35);
-              // 15. Exchange loop on (1, 3), partners (1, 2), (1, 4); (5, 3) forced by column 3.
-              for (std::size_t t15 = 0; t15 < 3; ++t15) {
-                const auto r1b =
-                    pass_of(std::array{r1[2], r1[1], r1[3]}, t15);  // (1, 3), (1, 2), (1, 4)
-                const int v53 = 65 - r1b[0] - r2c[0] - centre - r4c[0];
-                if (!free_in(used_35, v53)) continue;
-                const Mask with_53 = splits_.in_row_5(with_35, v53);
-                if (with_53 == 0) continue;
-                const std::uint32_t used_53 = used_35 | bit(v53);
-                const Cells cells{r1[0], r2[0], r1b, r2b, r2c, r4, r4b, r4c, centre, v55, v35, v53};
-                if (level_16(sink, cells, with_53, used_53) == Flow::stop) return Flow::stop;
-              }
-            }
-          }
-        }
-      }
-    }
-    return Flow::go_on;
+    return steps_10_to_15(board_, splits_, r1, r2, before_4,
+                          [&](const Cells& cells, Mask alive, std::uint32_t used) {
+                            return level_16(sink, cells, alive, used);
+                          });
   }
 
   template <class Sink>
