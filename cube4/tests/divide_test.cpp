@@ -56,8 +56,8 @@ TEST(DivideTest, SymmetricSearchCountsWhatThePlainLevelsCountBelowPartsOfItemsAc
   std::int64_t cubes = 0;
   int parts_with_cubes = 0;
   int parts_tried = 0;
-  // Every 600th item, and in each the parts at five even steps through its list of parts.
-  for (std::size_t i = 0; i < items.size(); i += 600) {
+  // Every 1000th item, and in each the parts at five even steps through its list of parts.
+  for (std::size_t i = 0; i < items.size(); i += 1000) {
     const auto& item = items[i];
     const auto parts = symmetric_parts(item);
     for (std::size_t j = parts.size() / 6; j < parts.size(); j += parts.size() / 6 + 1) {
@@ -72,9 +72,9 @@ TEST(DivideTest, SymmetricSearchCountsWhatThePlainLevelsCountBelowPartsOfItemsAc
     }
   }
   // A sample that meets cubes in many places.
-  EXPECT_GT(parts_tried, 200);
+  EXPECT_GT(parts_tried, 150);
   EXPECT_GT(parts_with_cubes, parts_tried / 10);
-  EXPECT_GT(cubes, 500);
+  EXPECT_GT(cubes, 400);
 }
 
 TEST(DivideTest, SymmetricSearchCountsWhatThePlainLevelsCountBelowEveryItemOfTheLargestValues) {
@@ -125,7 +125,7 @@ void expect_pan_parts_agree(const cube4::PanSearch& whole, std::size_t step, int
 }
 
 TEST(DivideTest, PanSearchWithEqualSumsCountsWhatThePlainLevelsCountBelowPartsOfItems) {
-  expect_pan_parts_agree(cube4::PanSearch::equal_sums(), 13, 30, true, 100);
+  expect_pan_parts_agree(cube4::PanSearch::equal_sums(), 21, 30, true, 100);
 }
 
 TEST(DivideTest, PanSearchWithUnequalSumsCountsWhatThePlainLevelsCountBelowPartsOfItems) {

@@ -125,7 +125,8 @@ TEST(PanSearchTest, MeetsTheCubesOfThePlainLevelsBelowEachItem) {
 }
 
 TEST(SymmetricPanSearchTest, EveryCubeIsSymmetricAndPanMagic) {
-  for (const int c_sum : {63}) {
+  // C = 49: 3116 cubes, as many as C = 63, in a sixth of the time.
+  for (const int c_sum : {49}) {
     cube4::SymmetricPanSearch search(c_sum, c_sum);
     auto visitor =
         checking([&](const cube4::Layers& layers) { return symmetric_pan_fault(layers, c_sum); });

@@ -48,10 +48,10 @@ const TranscriptCase transcript_cases[] = {
      "\n\n  Total ( 4 x 4 x 4  pan - magic  cubes ) = {cells 1 11}    C= 65    D= 65    \n" +
          pan_end},
     // A C without cubes prints no line; the total is always printed.
-    {"symmetric_pan_c_62_to_63",
-     [](frame::Console& console) { cube4_symmetric_pan_search::run_values(console, 62, 63); },
+    {"symmetric_pan_c_48_to_49",
+     [](frame::Console& console) { cube4_symmetric_pan_search::run_values(console, 48, 49); },
      "\n  4 x 4 x 4  symmetric  pan _ magic  cubes \n"
-     "\n  symmetric  pan _   {cells 1 6}      C=  63   D=  67   (      0  seconds ) \n"
+     "\n  symmetric  pan _   {cells 1 6}      C=  49   D=  81   (      0  seconds ) \n"
      "\n\n  total = {cells 1 7}   \n\n"
      "\n 0 seconds \n"
      "\n  Please  input  any  number  and  push  Enter key  \n"},
