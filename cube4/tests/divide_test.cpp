@@ -9,21 +9,15 @@
 #include <random>
 #include <vector>
 
-#include "cube4/pan_search.hpp"
 #include "cube4/plain_searches.hpp"
-#include "cube4/symmetric_pan_search.hpp"
-#include "cube4/symmetric_search.hpp"
+#include "cube4/tests/search_runs.hpp"
 
 namespace {
 
-// A sink that only keeps the count of the item it is handed.
-struct CountOf {
-  std::int64_t count = -1;
-  frame::search::Flow operator()(const cube4::ValueCount& found) {
-    count = found.count;
-    return frame::search::Flow::go_on;
-  }
-};
+using cube4::test_support::ItemSink;
+using cube4::test_support::run_item;
+using cube4::test_support::Tally;
+using cube4::test_support::visit;
 
 // The parts (S5, S6, S7) of a symmetric item whose eight corner cells S1 to S8 hold eight
 // different pairs of numbers in 1..64: S4 = S1 + S3 - S2 and S8 = S5 + S7 - S6 by the corner
@@ -62,12 +56,12 @@ TEST(DivideTest, SymmetricSearchCountsWhatThePlainLevelsCountBelowPartsOfItemsAc
     const auto parts = symmetric_parts(item);
     for (std::size_t j = parts.size() / 6; j < parts.size(); j += parts.size() / 6 + 1) {
       const auto [s5, s6, s7] = parts[j];
-      cube4::CubeCounter counter;
-      search.visit_subtree(item, counter, {s5, s6, s7});
-      EXPECT_EQ(counter.count, plain.count(item.m11, item.s2, item.s3, {s5, s6, s7}))
+      Tally tally;
+      visit(search, item, tally, {}, {s5, s6, s7});
+      EXPECT_EQ(tally.cubes, plain.count(item.m11, item.s2, item.s3, {s5, s6, s7}))
           << item.m11 << " " << item.s2 << " " << item.s3 << " " << s5 << " " << s6 << " " << s7;
-      cubes += counter.count;
-      parts_with_cubes += counter.count > 0 ? 1 : 0;
+      cubes += tally.cubes;
+      parts_with_cubes += tally.cubes > 0 ? 1 : 0;
       ++parts_tried;
     }
   }
@@ -83,8 +77,8 @@ TEST(DivideTest, SymmetricSearchCountsWhatThePlainLevelsCountBelowEveryItemOfThe
   cube4::plain::SymmetricLevels plain;
   int items = 0;
   for (const auto& item : search.items()) {
-    CountOf sink;
-    search.run(item, sink);
+    ItemSink sink;
+    run_item(search, item, sink);
     EXPECT_EQ(sink.count, item.s2 == 0 ? 0 : plain.count(item.m11, item.s2, item.s3))
         << item.m11 << " " << item.s2 << " " << item.s3;
     ++items;
@@ -113,11 +107,11 @@ void expect_pan_parts_agree(const cube4::PanSearch& whole, std::size_t step, int
       const int a21 = draw(item.m12 + 1, 64);
       const int a31 = deep ? draw(2, item.c - 1) : 0;
       const int a32 = deep ? draw(2, 64) : 0;
-      cube4::CubeCounter counter;
-      search.visit_subtree(item, counter, {a21, a31, a32});
-      EXPECT_EQ(counter.count, plain.count(item.c, item.m12, item.a13, a21, a31, a32))
+      Tally tally;
+      visit(search, item, tally, {}, {a21, a31, a32});
+      EXPECT_EQ(tally.cubes, plain.count(item.c, item.m12, item.a13, a21, a31, a32))
           << item.c << " " << item.m12 << " " << item.a13 << " " << a21 << " " << a31 << " " << a32;
-      cubes += counter.count;
+      cubes += tally.cubes;
     }
   }
   // A sample that meets cubes.
@@ -143,8 +137,8 @@ TEST(DivideTest, SymmetricPanSearchCountsWhatThePlainLevelsCountBelowItemsAcross
   for (std::size_t i = 0; i < items.size(); ++i) {
     const auto& item = items[i];
     if (i % 1009 != 0 && !(item.c == 33 && item.a11 == 1)) continue;
-    CountOf sink;
-    search.run(item, sink);
+    ItemSink sink;
+    run_item(search, item, sink);
     EXPECT_EQ(sink.count, plain.count(item.c, item.a11, item.a12))
         << item.c << " " << item.a11 << " " << item.a12;
     cubes += sink.count;

@@ -1,59 +1,46 @@
-// The cube searches on two threads report the same count below every work item, in the same
-// order, as on one: what their programs print depends on nothing else.
-#include "frame/search/runner.hpp"
-
+// The cube programs on two threads print byte for byte what they print on one, over ranges of
+// their outer value that close several values in turn (the long-search tests take each program
+// at one value, on 1, 2 and 3 threads): what they print depends on nothing else.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <tuple>
-#include <vector>
+#include <functional>
+#include <string>
 
-#include "cube4/pan_search.hpp"
-#include "cube4/symmetric_pan_search.hpp"
-#include "cube4/symmetric_search.hpp"
+#include "cube4/value_runs.hpp"
+#include "frame/console.hpp"
+#include "frame/test_support.hpp"
 
 namespace {
 
-using Counts = std::vector<std::tuple<int, std::int64_t, bool>>;
-
-// The counts of the first `items` work items, on `workers` threads.
-template <class Search>
-Counts first_counts(const Search& search, std::size_t items, int workers) {
-  Counts counts;
-  auto collect = [&](const cube4::ValueCount& found) {
-    counts.emplace_back(found.value, found.count, found.closes_value);
-    return counts.size() == items ? frame::search::Flow::stop : frame::search::Flow::go_on;
+TEST(Cube4RunnerTest, ProgramsPrintOnTwoThreadsWhatTheyPrintOnOne) {
+  struct Case {
+    const char* name;
+    std::function<void(frame::Console&)> run;
+    const char* count_line;  // a line the serial run prints
+    const char* zero_total;  // its total line when no cube is found: nullptr where that is so
   };
-  frame::search::run(search, collect, nullptr, workers);
-  return counts;
-}
-
-template <class Search>
-void expect_same_counts(const Search& search, std::size_t items) {
-  const Counts serial = first_counts(search, items, 1);
-  ASSERT_EQ(serial.size(), items);
-  std::int64_t cubes = 0;
-  for (const auto& [value, count, closes] : serial) cubes += count;
-  EXPECT_GT(cubes, 0);
-  EXPECT_EQ(first_counts(search, items, 2), serial);
-}
-
-TEST(Cube4RunnerTest, PanEqualSumsCountsOnTwoThreadsAreTheSerialOnes) {
-  // m12 = 54..57, item by item; the last items of 56 and 57 close their values.
-  const auto search = cube4::PanSearch::equal_sums(54, 57);
-  expect_same_counts(search, search.items().size());
-}
-
-TEST(Cube4RunnerTest, SymmetricPanCountsOnTwoThreadsAreTheSerialOnes) {
-  expect_same_counts(cube4::SymmetricPanSearch(33, 33), 640);
-}
-
-TEST(Cube4RunnerTest, SymmetricCountsOnTwoThreadsAreTheSerialOnes) {
-  // m11 = 31 and 32, then the first items of m11 = 29 below S2 = 30.
-  expect_same_counts(cube4::SymmetricSearch(29, 29), 3);
-  const cube4::SymmetricSearch last_values(31, 32);
-  EXPECT_EQ(first_counts(last_values, last_values.items().size(), 2),
-            first_counts(last_values, last_values.items().size(), 1));
+  const Case cases[] = {
+      // m12 = 54..57: four values, item by item, each closed by its last item.
+      {"pan equal sums, m12 = 54 to 57",
+       [](frame::Console& console) { cube4_pan_equal_sums::run_values(console, 54, 57); }, "m12=57",
+       "cubes ) =           0 "},
+      // C = 48 has no cube and prints no line; C = 49 has 3116.
+      {"symmetric pan, C = 48 and 49",
+       [](frame::Console& console) { cube4_symmetric_pan_search::run_values(console, 48, 49); },
+       "C=  49", "total =       0 "},
+      // m11 = 30 to 32: no cube, yet every item is searched and every value closed.
+      {"symmetric, m11 = 30 to 32",
+       [](frame::Console& console) { cube4_symmetric_search::run_values(console, 30, 32); },
+       "m11= 32", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::string serial = frame::test_support::run_in_memory_with_threads(c.run, 1, "1\n");
+    EXPECT_NE(serial.find(c.count_line), std::string::npos) << c.name << "\n" << serial;
+    if (c.zero_total != nullptr) {
+      EXPECT_EQ(serial.find(c.zero_total), std::string::npos) << c.name << ": no cube\n" << serial;
+    }
+    EXPECT_EQ(frame::test_support::run_in_memory_with_threads(c.run, 2, "1\n"), serial) << c.name;
+  }
 }
 
 }  // namespace

@@ -8,15 +8,18 @@
 #include <tuple>
 #include <vector>
 
-#include "cube4/pan_search.hpp"
 #include "cube4/plain_searches.hpp"
-#include "cube4/symmetric_pan_search.hpp"
-#include "cube4/symmetric_search.hpp"
 #include "cube4/tests/cube_checker.hpp"
+#include "cube4/tests/search_runs.hpp"
 
 namespace {
 
+using cube4::test_support::Check;
 using cube4::test_support::Cube;
+using cube4::test_support::ItemSink;
+using cube4::test_support::run_item;
+using cube4::test_support::Tally;
+using cube4::test_support::visit;
 
 // What is wrong with a cube of the symmetric search, "" when nothing.
 std::string symmetric_fault(const cube4::Layers& layers) {
@@ -66,42 +69,22 @@ std::string symmetric_pan_fault(const cube4::Layers& layers, int c_sum) {
   return "";
 }
 
-// Counts the cubes of a subtree, checking each.
-template <class Check>
-struct CheckingVisitor {
-  Check check;
-  std::int64_t count = 0;
-  std::int64_t faults = 0;
-  std::string first_fault;
-  template <class Search>
-  void operator()(const Search& search) {
-    ++count;
-    const std::string fault = check(search.layers());
-    if (fault.empty()) return;
-    if (faults++ == 0) first_fault = fault;
-  }
-};
-template <class Check>
-CheckingVisitor<Check> checking(Check check) {
-  return {check, 0, 0, {}};
-}
-
 TEST(SymmetricSearchTest, EveryCubeOfTheFirstSubtreesOfM11_29IsASymmetricMagicCubeOfItsClass) {
   cube4::SymmetricSearch search;
-  auto visitor = checking(symmetric_fault);
-  for (const int s3 : {1, 2}) search.visit_subtree({29, 30, s3, false}, visitor);
-  EXPECT_GT(visitor.count, 10'000);
-  EXPECT_EQ(visitor.faults, 0) << visitor.first_fault;
+  Tally tally;
+  for (const int s3 : {1, 2}) visit(search, {29, 30, s3, false}, tally, symmetric_fault);
+  EXPECT_GT(tally.cubes, 10'000);
+  EXPECT_EQ(tally.faults, 0) << tally.first_fault;
 }
 
 TEST(SymmetricSearchTest, MeetsTheCubesOfThePlainLevelsBelowOneSubtree) {
   cube4::SymmetricSearch search;
-  auto visitor = checking(symmetric_fault);
-  search.visit_subtree({29, 33, 8, false}, visitor);
-  EXPECT_GT(visitor.count, 0);
+  Tally tally;
+  visit(search, {29, 33, 8, false}, tally, symmetric_fault);
+  EXPECT_GT(tally.cubes, 0);
   cube4::plain::SymmetricLevels plain;
-  EXPECT_EQ(visitor.count, plain.count(29, 33, 8));
-  EXPECT_EQ(visitor.faults, 0) << visitor.first_fault;
+  EXPECT_EQ(tally.cubes, plain.count(29, 33, 8));
+  EXPECT_EQ(tally.faults, 0) << tally.first_fault;
 }
 
 TEST(PanSearchTest, MeetsTheCubesOfThePlainLevelsBelowEachItem) {
@@ -110,17 +93,17 @@ TEST(PanSearchTest, MeetsTheCubesOfThePlainLevelsBelowEachItem) {
   };
   for (const Value value : {Value{65, 56}, Value{49, 56}, Value{33, 56}}) {
     auto search = cube4::PanSearch::equal_sums();
-    auto visitor =
-        checking([&](const cube4::Layers& layers) { return pan_fault(layers, value.c); });
+    const Check check = [&](const cube4::Layers& layers) { return pan_fault(layers, value.c); };
+    Tally tally;
     cube4::plain::PanLevels plain;
     for (int a13 = 2; a13 < value.c; ++a13) {
-      const std::int64_t before = visitor.count;
-      search.visit_subtree({0, value.c, value.m12, a13, false}, visitor);
-      EXPECT_EQ(visitor.count - before, plain.count(value.c, value.m12, a13))
+      const std::int64_t before = tally.cubes;
+      visit(search, {0, value.c, value.m12, a13, false}, tally, check);
+      EXPECT_EQ(tally.cubes - before, plain.count(value.c, value.m12, a13))
           << value.c << " " << value.m12 << " " << a13;
     }
-    EXPECT_GT(visitor.count, 0) << value.c;
-    EXPECT_EQ(visitor.faults, 0) << visitor.first_fault;
+    EXPECT_GT(tally.cubes, 0) << value.c;
+    EXPECT_EQ(tally.faults, 0) << tally.first_fault;
   }
 }
 
@@ -128,11 +111,13 @@ TEST(SymmetricPanSearchTest, EveryCubeIsSymmetricAndPanMagic) {
   // C = 49: 3116 cubes, as many as C = 63, in a sixth of the time.
   for (const int c_sum : {49}) {
     cube4::SymmetricPanSearch search(c_sum, c_sum);
-    auto visitor =
-        checking([&](const cube4::Layers& layers) { return symmetric_pan_fault(layers, c_sum); });
-    for (const auto& item : search.items()) search.visit_subtree(item, visitor);
-    EXPECT_GT(visitor.count, 0);
-    EXPECT_EQ(visitor.faults, 0) << visitor.first_fault;
+    const Check check = [&](const cube4::Layers& layers) {
+      return symmetric_pan_fault(layers, c_sum);
+    };
+    Tally tally;
+    for (const auto& item : search.items()) visit(search, item, tally, check);
+    EXPECT_GT(tally.cubes, 0);
+    EXPECT_EQ(tally.faults, 0) << tally.first_fault;
   }
 }
 
@@ -164,42 +149,33 @@ TEST(ValueCountTest, TwoCountsFoldWhereTheyShareAValueThatTheFirstLeavesOpen) {
   EXPECT_EQ(cube4::cubes_by_value.noun, "cubes");
 }
 
-// A sink whose run is told to stop after it has answered `go_on_answers` questions.
-struct StoppingSink {
-  int go_on_answers;
-  mutable int asked = 0;
-  int counts = 0;
-  frame::search::Flow operator()(const cube4::ValueCount&) {
-    ++counts;
-    return frame::search::Flow::go_on;
-  }
-  bool stop_requested() const { return ++asked > go_on_answers; }
-};
-
 TEST(CubeSearchStopTest, AnItemOfARunToldToStopEndsAtOnceWithoutItsCount) {
   struct Case {
     const char* name;
-    std::function<frame::search::Flow(StoppingSink&)> run_item;  // an item with cubes
+    std::function<frame::search::Flow(ItemSink&)> run;  // an item with cubes
   };
   const Case cases[] = {
       {"symmetric",
-       [](StoppingSink& sink) {
-         return cube4::SymmetricSearch().run({29, 33, 8, false}, sink);
+       [](ItemSink& sink) {
+         cube4::SymmetricSearch search;
+         return run_item(search, {29, 33, 8, false}, sink);
        }},
       {"pan",
-       [](StoppingSink& sink) {
-         return cube4::PanSearch::equal_sums().run({65, 65, 56, 12, false}, sink);
+       [](ItemSink& sink) {
+         auto search = cube4::PanSearch::equal_sums();
+         return run_item(search, {65, 65, 56, 12, false}, sink);
        }},
       {"symmetric pan",
-       [](StoppingSink& sink) {
-         return cube4::SymmetricPanSearch(63, 63).run({63, 1, 16, false}, sink);
+       [](ItemSink& sink) {
+         cube4::SymmetricPanSearch search(63, 63);
+         return run_item(search, {63, 1, 16, false}, sink);
        }},
   };
   for (const Case& c : cases) {
     // Told before the item begins, and after it has begun.
     for (const int go_on_answers : {0, 1}) {
-      StoppingSink sink{go_on_answers};
-      EXPECT_EQ(c.run_item(sink), frame::search::Flow::stop) << c.name << " " << go_on_answers;
+      ItemSink sink{go_on_answers};
+      EXPECT_EQ(c.run(sink), frame::search::Flow::stop) << c.name << " " << go_on_answers;
       EXPECT_EQ(sink.counts, 0) << c.name << " " << go_on_answers;
       EXPECT_EQ(sink.asked, go_on_answers + 1) << c.name;
     }

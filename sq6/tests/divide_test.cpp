@@ -20,6 +20,7 @@
 #include "sq6/completions.hpp"
 #include "sq6/d_type_search.hpp"
 #include "sq6/plain_levels.hpp"
+#include "sq6/tests/search_runs.hpp"
 
 namespace {
 
@@ -143,14 +144,10 @@ struct DivideCase {
 // The squares below an item as the search's `run` meets them.
 template <class Search>
 std::vector<Square> engine_squares(const Square& item) {
-  std::vector<Square> found;
-  auto collect = [&](const Square& square) {
-    found.push_back(square);
-    return Flow::go_on;
-  };
   Search search;
-  EXPECT_EQ(search.run(item, collect), Flow::go_on);
-  return found;
+  sq6::test_support::SquareList list;
+  EXPECT_EQ(sq6::test_support::run_item(search, item, list), Flow::go_on);
+  return list.squares;
 }
 
 // Whether the search's stream can go on after `item`: only its own items are accepted.

@@ -20,11 +20,15 @@
 #include "sq6/completions.hpp"
 #include "sq6/d_type_search.hpp"
 #include "sq6/square_counter.hpp"
+#include "sq6/tests/search_runs.hpp"
 #include "sq6/type_search_run.hpp"
 
 namespace {
 
 using sq6::Flow;
+using sq6::test_support::first_squares;
+using sq6::test_support::run_item;
+using sq6::test_support::SquareList;
 
 std::vector<int> numbers_of(const sq6::Completion& completion) {
   return {completion.numbers.begin(), completion.numbers.end()};
@@ -92,18 +96,6 @@ frame::test_support::Square rows_of(const sq6::Square& square) {
     for (int c = 1; c <= 6; ++c) rows[r - 1][c - 1] = square.at(r, c);
   }
   return rows;
-}
-
-// The first `count` squares a search finds, in order.
-template <class Search>
-std::vector<sq6::Square> first_squares(std::int64_t count) {
-  std::vector<sq6::Square> found;
-  auto collect = [&](const sq6::Square& square) {
-    found.push_back(square);
-    return static_cast<std::int64_t>(found.size()) == count ? Flow::stop : Flow::go_on;
-  };
-  frame::search::run(Search(), collect, nullptr, 1);
-  return found;
 }
 
 std::array<int, 6> row_of(const sq6::Square& square, int r) {
@@ -249,46 +241,36 @@ TEST(SquareCounterTest, ACarryPrintsItsLinesAfterTheProgressBlock) {
   }
 }
 
-// A sink whose run is told to stop after it has answered `go_on_answers` questions.
-struct StoppingSink {
-  int go_on_answers;
-  mutable int asked = 0;
-  std::int64_t squares = 0;
-  Flow operator()(const sq6::Square&) {
-    ++squares;
-    return Flow::go_on;
-  }
-  bool stop_requested() const { return ++asked > go_on_answers; }
-};
-
 template <class Search>
-Flow run_first_item(Search search, StoppingSink& sink) {
+Flow run_first_item(SquareList& sink) {
+  Search search;
   sq6::Square item;
-  search.item_stream().next(item);
-  return search.run(item, sink);
+  Search().item_stream().next(item);
+  return run_item(search, item, sink);
 }
 
 TEST(TypeSearchStopTest, AnItemOfARunToldToStopEndsWithoutAllItsSquares) {
   struct Case {
     const char* name;
-    std::function<Flow(StoppingSink&)> run_item;
+    Flow (*run_item)(SquareList&);
   };
   const Case cases[] = {
-      {"A", [](StoppingSink& sink) { return run_first_item(sq6::ATypeSearch(), sink); }},
-      {"D", [](StoppingSink& sink) { return run_first_item(sq6::DTypeSearch(), sink); }},
+      {"A", run_first_item<sq6::ATypeSearch>},
+      {"D", run_first_item<sq6::DTypeSearch>},
   };
   for (const Case& c : cases) {
-    StoppingSink never{1'000'000};
+    SquareList never;
     ASSERT_EQ(c.run_item(never), Flow::go_on) << c.name;
     // Told before the item begins: nothing; told after its first half: not all of it.
     for (const int go_on_answers : {0, 1}) {
-      StoppingSink sink{go_on_answers};
+      SquareList sink;
+      sink.go_on_answers = go_on_answers;
       EXPECT_EQ(c.run_item(sink), Flow::stop) << c.name << " " << go_on_answers;
       EXPECT_EQ(sink.asked, go_on_answers + 1) << c.name;
       if (go_on_answers == 0) {
-        EXPECT_EQ(sink.squares, 0) << c.name;
+        EXPECT_TRUE(sink.squares.empty()) << c.name;
       } else {
-        EXPECT_LT(sink.squares, never.squares) << c.name;
+        EXPECT_LT(sink.squares.size(), never.squares.size()) << c.name;
       }
     }
   }
