@@ -1,12 +1,17 @@
 // How a run ends when it cannot go on: one line on standard error, exit status 1, and what was
-// printed before still delivered.
+// printed before still delivered. How much memory it may still fill.
 #include "frame/program.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <new>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "frame/console.hpp"
 #include "frame/memory.hpp"
@@ -40,6 +45,33 @@ TEST(ProgramDeathTest, WhatWasPrintedBeforeTheFailureIsDelivered) {
   EXPECT_EQ(std::fread(text, 1, sizeof text - 1, file), 8U);
   std::fclose(file);
   EXPECT_STREQ(text, "heading\n");
+}
+
+TEST(MemoryTest, TheCurrentUseIsReadFromItsLineWhereverItStands) {
+  // As the kernel writes /proc/self/status: the process's name first, the sizes further down.
+  const std::string status =
+      "Name:\tsq6-all\nUmask:\t0022\nState:\tR (running)\nTgid:\t4242\n"
+      "Uid:\t1000\t1000\t1000\t1000\nVmPeak:\t  912340 kB\nVmSize:\t  901234 kB\n"
+      "VmLck:\t       0 kB\nVmData:\t  655360 kB\nThreads:\t3\n";
+  // As /proc/meminfo reads: every line a size.
+  const std::string meminfo =
+      "MemTotal:       16318412 kB\nMemFree:         1203344 kB\n"
+      "MemAvailable:    9876543 kB\nBuffers:          312000 kB\n";
+  struct Case {
+    const std::string& text;
+    const char* key;
+    std::optional<std::uint64_t> bytes;
+  };
+  for (const Case& given :
+       {Case{status, "VmSize:", 901234ULL * 1024}, Case{status, "VmData:", 655360ULL * 1024},
+        Case{status, "VmSwap:", std::nullopt}, Case{meminfo, "MemAvailable:", 9876543ULL * 1024},
+        Case{meminfo, "MemTotal:", 16318412ULL * 1024}}) {
+    std::istringstream text(given.text);
+    EXPECT_EQ(frame::kilobytes_field(text, given.key), given.bytes) << given.key;
+  }
+  // This process uses some memory.
+  std::ifstream own_status("/proc/self/status");
+  EXPECT_GT(frame::kilobytes_field(own_status, "VmSize:").value_or(0), 0U);
 }
 
 TEST(MemoryTest, TablesLargerThanTheFreeMemoryAreRefusedWithTheirSizes) {
