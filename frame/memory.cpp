@@ -5,23 +5,31 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
 namespace frame {
 
-namespace {
-
-// The number after `key` in a "key: value kB" file such as /proc/meminfo, in bytes.
-std::optional<std::uint64_t> kilobytes_field(const char* path, const std::string& key) {
-  std::ifstream file(path);
-  std::string name;
-  std::uint64_t value = 0;
-  std::string unit;
-  while (file >> name >> value >> unit) {
-    if (name == key) return value * 1024;
+std::optional<std::uint64_t> kilobytes_field(std::istream& text, std::string_view key) {
+  // Line by line: not every line holds a number ("Name:\tsq6-all" begins /proc/self/status).
+  std::string line;
+  while (std::getline(text, line)) {
+    if (!line.starts_with(key)) continue;
+    std::istringstream value(line.substr(key.size()));
+    std::uint64_t kilobytes = 0;
+    if (!(value >> kilobytes)) return std::nullopt;
+    return kilobytes * 1024;
   }
   return std::nullopt;
+}
+
+namespace {
+
+// The same read from the file at `path`.
+std::optional<std::uint64_t> kilobytes_field_of_file(const char* path, std::string_view key) {
+  std::ifstream file(path);
+  return kilobytes_field(file, key);
 }
 
 std::optional<std::uint64_t> number_in_file(const std::string& path) {
@@ -48,10 +56,10 @@ std::optional<std::uint64_t> control_group_headroom() {
 
 // What the resource limit `resource` still allows, given the current use `status_key` of
 // /proc/self/status.
-std::optional<std::uint64_t> limit_headroom(int resource, const std::string& status_key) {
+std::optional<std::uint64_t> limit_headroom(int resource, std::string_view status_key) {
   rlimit limit{};
   if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
-  const std::uint64_t used = kilobytes_field("/proc/self/status", status_key).value_or(0);
+  const std::uint64_t used = kilobytes_field_of_file("/proc/self/status", status_key).value_or(0);
   return limit.rlim_cur - std::min<std::uint64_t>(limit.rlim_cur, used);
 }
 
@@ -64,7 +72,7 @@ double gigabytes(std::uint64_t bytes) {
 std::optional<std::uint64_t> available_memory_bytes() {
   std::optional<std::uint64_t> least;
   for (const auto bound :
-       {kilobytes_field("/proc/meminfo", "MemAvailable:"), control_group_headroom(),
+       {kilobytes_field_of_file("/proc/meminfo", "MemAvailable:"), control_group_headroom(),
         limit_headroom(RLIMIT_AS, "VmSize:"), limit_headroom(RLIMIT_DATA, "VmData:")}) {
     if (bound) least = least ? std::min(*least, *bound) : *bound;
   }
