@@ -74,7 +74,7 @@ std::string_view Console::native(Text text) {
 
 void Console::write(const char* bytes, std::size_t count) {
   if (count == 0) return;
-  if (status_line_.shown()) status_line_.erase();
+  if (status_line_.watches_output()) status_line_.output_written();
   if (std::fwrite(bytes, 1, count, output_) != count) output_failed(errno);
 }
 
@@ -239,12 +239,13 @@ void Console::print_seconds(Format<int> format) {
 
 void Console::flush() {
   if (std::fflush(output_) != 0 || std::ferror(output_) != 0) output_failed(errno);
+  status_line_.output_flushed();
 }
 
 void Console::show_progress(std::size_t items_done, std::int64_t objects) {
-  if (!status_line_.due()) return;
+  if (!status_line_.record(items_done, objects)) return;
   flush();
-  status_line_.draw(items_done, objects);
+  status_line_.draw_when_due();
 }
 
 void Console::check_reader() {

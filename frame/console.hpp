@@ -103,7 +103,8 @@ class Console {
   // takes it off first, so that standard output never carries it.
   StatusLine& status_line() { return status_line_; }
 
-  // Redraws the status line when it is due, after handing the output so far to the terminal.
+  // Where a search stands, for the status line; when a redraw is due, the output so far is
+  // handed on first and the line drawn after it. Between calls the line's ticker redraws it.
   void show_progress(std::size_t items_done, std::int64_t objects);
 
  private:

@@ -27,6 +27,11 @@ int report_failure(std::optional<Console>& console, const char* name, const Prog
 
 }  // namespace
 
+std::FILE* status_line_terminal(const ProgramRole& role, std::FILE* error) {
+  if (role.quiet || ::isatty(::fileno(error)) != 1) return nullptr;
+  return error;
+}
+
 int run_program(const char* name, void (*run)(Console&), const ProgramRole& role) {
   static char output_buffer[1 << 16];
   std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
@@ -43,7 +48,7 @@ int run_program(const char* name, void (*run)(Console&), const ProgramRole& role
       }
     }
     console.emplace(input, output, encoding_from_locale(), clock, name);
-    if (!role.quiet && ::isatty(STDERR_FILENO) == 1) console->status_line().show_on(stderr);
+    console->status_line().show_on(status_line_terminal(role, stderr));
     if (role.before_run != nullptr) role.before_run(*console);
     run(*console);
     console->flush();

@@ -1,6 +1,7 @@
 // Runs a program's body against the real console.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace frame {
@@ -19,6 +20,11 @@ struct ProgramRole {
   // Called after the failure line: ends whatever else takes part in the run.
   void (*after_failure)() = nullptr;
 };
+
+// Where a run with `role` shows a long search's status line, given `error` for its standard
+// error: there when it is a terminal and the run prints; nowhere (null) otherwise, so that no
+// file or pipe ever carries the line.
+std::FILE* status_line_terminal(const ProgramRole& role, std::FILE* error);
 
 // Standard input and output, the locale's encoding and the wall clock; on a terminal, standard
 // error shows a long search's status line. Exit status 0, or 1 when the output could not be

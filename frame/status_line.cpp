@@ -10,6 +10,8 @@ namespace {
 using std::chrono::duration_cast;
 using std::chrono::seconds;
 
+// Not in the first second of a search, then at most four times a second; the ticker looks at
+// the clock as often as the line may be redrawn.
 constexpr auto first_draw = std::chrono::seconds(1);
 constexpr auto redraw_interval = std::chrono::milliseconds(250);
 
@@ -65,40 +67,84 @@ std::string status_text(const Progress& progress, std::chrono::steady_clock::dur
 }
 
 void StatusLine::show_on(std::FILE* terminal, Clock clock) {
+  const std::lock_guard lock(mutex_);
   erase();
   terminal_ = terminal;
   clock_ = std::move(clock);
+  watching_.store(terminal != nullptr, std::memory_order_relaxed);
 }
 
 void StatusLine::begin(std::size_t items, std::string_view noun) {
-  erase();
-  running_ = terminal_ != nullptr;
-  progress_ = Progress{.items = items, .noun = noun};
-  if (running_) start_ = last_drawn_ = clock_();
+  end();
+  {
+    const std::lock_guard lock(mutex_);
+    searching_ = true;
+    progress_ = Progress{.items = items, .noun = noun};
+    if (terminal_ == nullptr) return;
+    start_ = last_drawn_ = clock_();
+  }
+  ticker_ = std::jthread([this](std::stop_token stop) { tick(stop); });
 }
 
 void StatusLine::end() {
+  if (ticker_.joinable()) {
+    ticker_.request_stop();
+    ticker_.join();
+  }
+  const std::lock_guard lock(mutex_);
   erase();
-  running_ = false;
+  if (!searching_) return;
+  searching_ = false;
+  items_searched_before_ += items_searched_now();
 }
 
 void StatusLine::resume(std::size_t items_done, std::int64_t objects) {
+  const std::lock_guard lock(mutex_);
   progress_.items_done = progress_.items_resumed = items_done;
   progress_.objects = progress_.objects_resumed = objects;
-  if (running_) start_ = last_drawn_ = clock_();
+  if (searching_ && terminal_ != nullptr) start_ = last_drawn_ = clock_();
 }
 
-bool StatusLine::due() {
-  if (!running_) return false;
-  const auto now = clock_();
-  return now - start_ >= first_draw && (!shown_ || now - last_drawn_ >= redraw_interval);
-}
-
-void StatusLine::draw(std::size_t items_done, std::int64_t objects) {
-  if (!running_) return;
-  const auto now = clock_();
+bool StatusLine::record(std::size_t items_done, std::int64_t objects) {
+  const std::lock_guard lock(mutex_);
   progress_.items_done = items_done;
   progress_.objects = objects;
+  return due_now().has_value();
+}
+
+void StatusLine::draw_when_due() {
+  const std::lock_guard lock(mutex_);
+  if (output_pending_.load(std::memory_order_relaxed)) return;
+  if (const auto now = due_now()) draw(*now);
+}
+
+std::size_t StatusLine::items_searched() const {
+  const std::lock_guard lock(mutex_);
+  return items_searched_before_ + (searching_ ? items_searched_now() : 0);
+}
+
+void StatusLine::output_written() {
+  // Already pending, the line is off, and only this thread clears it.
+  if (output_pending_.load(std::memory_order_relaxed)) return;
+  const std::lock_guard lock(mutex_);
+  output_pending_.store(true, std::memory_order_relaxed);
+  erase();
+}
+
+void StatusLine::output_flushed() {
+  if (!output_pending_.load(std::memory_order_relaxed)) return;
+  const std::lock_guard lock(mutex_);
+  output_pending_.store(false, std::memory_order_relaxed);
+}
+
+std::optional<std::chrono::steady_clock::time_point> StatusLine::due_now() {
+  if (!searching_ || terminal_ == nullptr) return std::nullopt;
+  const auto now = clock_();
+  if (now - start_ < first_draw || now - last_drawn_ < redraw_interval) return std::nullopt;
+  return now;
+}
+
+void StatusLine::draw(std::chrono::steady_clock::time_point now) {
   const std::string text = status_text(progress_, now - start_);
   std::fprintf(terminal_, "\r\033[K%s", text.c_str());
   std::fflush(terminal_);
@@ -111,6 +157,20 @@ void StatusLine::erase() {
   std::fputs("\r\033[K", terminal_);
   std::fflush(terminal_);
   shown_ = false;
+}
+
+std::size_t StatusLine::items_searched_now() const {
+  const Progress& at = progress_;
+  return at.items_done > at.items_resumed ? at.items_done - at.items_resumed : 0;
+}
+
+void StatusLine::tick(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  while (!stop.stop_requested()) {
+    const auto now = due_now();
+    if (now && !output_pending_.load(std::memory_order_relaxed)) draw(*now);
+    ticks_.wait_for(lock, stop, redraw_interval, [] { return false; });
+  }
 }
 
 }  // namespace frame

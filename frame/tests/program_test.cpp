@@ -1,10 +1,14 @@
 // How a run ends when it cannot go on: one line on standard error, exit status 1, and what was
-// printed before still delivered. How much memory it may still fill.
+// printed before still delivered. Where a run shows the status line, and how much memory it may
+// still fill.
 #include "frame/program.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <new>
@@ -45,6 +49,59 @@ TEST(ProgramDeathTest, WhatWasPrintedBeforeTheFailureIsDelivered) {
   EXPECT_EQ(std::fread(text, 1, sizeof text - 1, file), 8U);
   std::fclose(file);
   EXPECT_STREQ(text, "heading\n");
+}
+
+// A new pseudo-terminal, as a terminal window gives a shell: `device` is the side a program
+// writes on.
+class PseudoTerminal {
+ public:
+  PseudoTerminal() {
+    controller_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (controller_ < 0 || ::grantpt(controller_) != 0 || ::unlockpt(controller_) != 0) return;
+    const char* name = ::ptsname(controller_);
+    const int device = name == nullptr ? -1 : ::open(name, O_RDWR | O_NOCTTY);
+    if (device >= 0) device_ = ::fdopen(device, "w");
+  }
+  PseudoTerminal(const PseudoTerminal&) = delete;
+  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+  ~PseudoTerminal() {
+    if (device_ != nullptr) std::fclose(device_);
+    if (controller_ >= 0) ::close(controller_);
+  }
+  std::FILE* device() const { return device_; }
+
+ private:
+  int controller_ = -1;
+  std::FILE* device_ = nullptr;
+};
+
+TEST(ProgramTest, TheStatusLineIsShownOnlyOnATerminalOfARunThatPrints) {
+  const PseudoTerminal terminal;
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  std::FILE* pipe = ::fdopen(pipe_ends[1], "w");
+  std::FILE* file = std::tmpfile();
+  std::FILE* null_device = std::fopen("/dev/null", "w");
+  frame::ProgramRole helper;  // of a run whose output another process prints
+  helper.quiet = true;
+  struct Case {
+    const char* kind;
+    std::FILE* error;
+    bool terminal;
+  };
+  for (const Case& given : {Case{"a pseudo-terminal", terminal.device(), true},
+                            Case{"a pipe", pipe, false}, Case{"a regular file", file, false},
+                            Case{"/dev/null, a device but no terminal", null_device, false}}) {
+    ASSERT_NE(given.error, nullptr) << given.kind;
+    EXPECT_EQ(frame::status_line_terminal({}, given.error), given.terminal ? given.error : nullptr)
+        << given.kind;
+    EXPECT_EQ(frame::status_line_terminal(helper, given.error), nullptr)
+        << given.kind << " of a quiet helper";
+  }
+  std::fclose(pipe);
+  std::fclose(file);
+  std::fclose(null_device);
+  ::close(pipe_ends[0]);
 }
 
 TEST(MemoryTest, TheCurrentUseIsReadFromItsLineWhereverItStands) {

@@ -3,16 +3,26 @@
 #include "frame/search/runner.hpp"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "frame/program.hpp"
 #include "frame/search/counting_sink.hpp"
+#include "frame/search/journal.hpp"
 #include "frame/search/message_pieces.hpp"
 #include "frame/test_support.hpp"
 
@@ -255,6 +265,25 @@ TEST(StatusLineTest, ShowsItemsObjectsElapsedAndTimeLeft) {
       "412 items, 1,234,567 squares, 0:01:23 elapsed, 2,826 squares/s");
 }
 
+// A steady clock that the test moves on by hand, read from any thread (the status line's ticker
+// reads it too), counting its readings.
+class ManualClock {
+ public:
+  std::chrono::steady_clock::time_point now() {
+    ++readings_;
+    return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(ticks_));
+  }
+  void advance(std::chrono::steady_clock::duration step) { ticks_ += step.count(); }
+  std::int64_t readings() const { return readings_; }
+  frame::StatusLine::Clock reader() {
+    return [this] { return now(); };
+  }
+
+ private:
+  std::atomic<std::chrono::steady_clock::rep> ticks_{0};
+  std::atomic<std::int64_t> readings_{0};
+};
+
 // The console's status line on a file standing for the terminal, which the console's output
 // shares, so that the order of the two can be read back; the clock is the test's.
 class StatusDrawingTest : public ::testing::Test {
@@ -277,28 +306,28 @@ class StatusDrawingTest : public ::testing::Test {
 
   std::FILE* shared_ = nullptr;
   frame::test_support::FakeClock run_clock_;
-  std::chrono::steady_clock::time_point now_{};
+  ManualClock clock_;
 };
 
 TEST_F(StatusDrawingTest, DrawsAfterASecondAtMostFourTimesASecondAndIsErasedBeforeOutput) {
   using std::chrono::milliseconds;
   frame::Console console(stdin, shared_, frame::Encoding::utf8, run_clock_, "test");
   frame::StatusLine& line = console.status_line();
-  line.show_on(shared_, [&] { return now_; });
+  line.show_on(shared_, clock_.reader());
   line.begin(10, "cubes");
   const std::string drawn_at_1s =
       "\r\033[K1/10 items (10.0%), 5 cubes, 0:00:01 elapsed, about 0:00:09 left";
   console.show_progress(1, 5);  // at 0 s
-  now_ += milliseconds(999);
+  clock_.advance(milliseconds(999));
   console.show_progress(1, 5);
   EXPECT_EQ(shared_text(), "") << "not within the first second";
-  now_ += milliseconds(1);
+  clock_.advance(milliseconds(1));
   console.show_progress(1, 5);
   EXPECT_EQ(shared_text(), drawn_at_1s);
-  now_ += milliseconds(249);
+  clock_.advance(milliseconds(249));
   console.show_progress(2, 9);
   EXPECT_EQ(shared_text(), drawn_at_1s) << "not again within a quarter of a second";
-  now_ += milliseconds(1);
+  clock_.advance(milliseconds(1));
   console.show_progress(2, 9);
   const std::string drawn_again =
       drawn_at_1s + "\r\033[K2/10 items (20.0%), 9 cubes, 0:00:01 elapsed, about 0:00:05 left";
@@ -311,14 +340,212 @@ TEST_F(StatusDrawingTest, DrawsAfterASecondAtMostFourTimesASecondAndIsErasedBefo
   EXPECT_EQ(shared_text(), drawn_again + "\r\033[KNo. 10000\n") << "nothing left to erase";
 }
 
-TEST_F(StatusDrawingTest, NothingIsDrawnWithoutATerminal) {
+TEST_F(StatusDrawingTest, NothingIsDrawnWhereStandardErrorIsNotATerminal) {
   frame::Console console(stdin, shared_, frame::Encoding::utf8, run_clock_, "test");
+  // Where a run would show the line if standard error were this file.
+  console.status_line().show_on(frame::status_line_terminal({}, shared_), clock_.reader());
   console.status_line().begin(10, "squares");
-  now_ += std::chrono::seconds(5);
+  clock_.advance(std::chrono::seconds(5));
   console.show_progress(5, 100);
   console.print_text("done\n");
   console.flush();
+  console.status_line().end();
   EXPECT_EQ(shared_text(), "done\n");
+}
+
+// The status line on a pipe standing for the terminal, read as it arrives, while the console
+// prints to a file of its own; the clock is the test's.
+class StatusTickerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    from_terminal_ = ends[0];
+    terminal_ = ::fdopen(ends[1], "w");
+    output_ = std::tmpfile();
+    ASSERT_NE(terminal_, nullptr);
+    ASSERT_NE(output_, nullptr);
+    console_.emplace(stdin, output_, frame::Encoding::utf8, run_clock_, "test");
+    console_->status_line().show_on(terminal_, clock_.reader());
+  }
+  void TearDown() override {
+    console_.reset();
+    std::fclose(terminal_);
+    std::fclose(output_);
+    ::close(from_terminal_);
+  }
+
+  // What reaches the terminal: `size` bytes, or fewer if they take more than `limit` of real
+  // time to come.
+  std::string drawn(std::size_t size, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::string text;
+    while (text.size() < size) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      pollfd terminal{from_terminal_, POLLIN, 0};
+      if (::poll(&terminal, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) != 1) {
+        break;
+      }
+      char bytes[256];
+      const ::ssize_t count =
+          ::read(from_terminal_, bytes, std::min(sizeof bytes, size - text.size()));
+      if (count <= 0) break;
+      text.append(bytes, static_cast<std::size_t>(count));
+    }
+    return text;
+  }
+  std::string drawn(std::string_view expected) { return drawn(expected.size()); }
+  // What has reached the terminal so far.
+  std::string drawn_so_far() { return drawn(4096, std::chrono::milliseconds(0)); }
+
+  // Gives the ticker the time to draw, were it to: until it has looked at the clock twice more
+  // (so that a look begun after what the test did before has ended), or a second and a half, in
+  // which a ticker that redraws at least once a second has drawn.
+  void give_the_ticker_time() {
+    const std::int64_t before = clock_.readings();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (clock_.readings() < before + 2 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
+  static constexpr std::string_view erased = "\r\033[K";
+
+  int from_terminal_ = -1;
+  std::FILE* terminal_ = nullptr;
+  std::FILE* output_ = nullptr;
+  frame::test_support::FakeClock run_clock_;
+  ManualClock clock_;
+  std::optional<frame::Console> console_;
+};
+
+// Items 0 to 4 find one square each; item 3 waits at a gate the test opens, as an item that
+// searches for minutes would keep the run there.
+struct GatedSearch {
+  using Item = int;
+  using Found = std::int64_t;
+  static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Found>;
+
+  std::vector<int> items() const { return {0, 1, 2, 3, 4}; }
+  template <class Sink>
+  Flow run(const int& item, Sink& sink) {
+    if (item == 3) {
+      *waiting = true;
+      // Bounded, so that a failing test still ends.
+      for (int k = 0; k < 30'000 && !*open; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
+    return sink(std::int64_t{item});
+  }
+
+  std::atomic<bool>* waiting;
+  std::atomic<bool>* open;
+};
+
+TEST_F(StatusTickerTest, TheLineMovesOnWhileAnItemRunsWithNoItemCommitted) {
+  std::atomic<bool> waiting{false};
+  std::atomic<bool> open{false};
+  std::thread run([&] {
+    auto ignore = [](const std::int64_t&) { return Flow::go_on; };
+    frame::search::run_journalled(GatedSearch{&waiting, &open}, ignore, nullptr, &*console_, 1);
+  });
+  for (int k = 0; k < 5'000 && !waiting; ++k) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(waiting) << "item 3 never ran";
+  // Items 0, 1 and 2 were committed at 0 s; item 3 runs on and on.
+  clock_.advance(std::chrono::seconds(2));
+  const std::string at_2s =
+      std::string(erased) + "3/5 items (60.0%), 3 squares, 0:00:02 elapsed, about 0:00:01 left";
+  EXPECT_EQ(drawn(at_2s), at_2s);
+  clock_.advance(std::chrono::seconds(58));
+  const std::string at_1min =
+      std::string(erased) + "3/5 items (60.0%), 3 squares, 0:01:00 elapsed, about 0:00:40 left";
+  EXPECT_EQ(drawn(at_1min), at_1min);
+  open = true;
+  run.join();
+}
+
+TEST_F(StatusTickerTest, TheTickerLeavesTheLineOffWhileOutputWaitsToBeFlushed) {
+  frame::StatusLine& line = console_->status_line();
+  line.begin(10, "squares");
+  console_->show_progress(2, 30);
+  clock_.advance(std::chrono::seconds(1));
+  const std::string at_1s =
+      std::string(erased) + "2/10 items (20.0%), 30 squares, 0:00:01 elapsed, about 0:00:04 left";
+  ASSERT_EQ(drawn(at_1s), at_1s);
+  // Printed, not yet flushed: the line comes off at once and stays off.
+  console_->print_text("No. 1\n");
+  EXPECT_EQ(drawn(erased), erased);
+  clock_.advance(std::chrono::seconds(1));
+  give_the_ticker_time();
+  EXPECT_EQ(drawn_so_far(), "") << "drawn over output still in the buffer";
+  // Once the output is out, the next look draws the line again.
+  console_->flush();
+  const std::string at_2s =
+      std::string(erased) + "2/10 items (20.0%), 30 squares, 0:00:02 elapsed, about 0:00:08 left";
+  EXPECT_EQ(drawn(at_2s), at_2s);
+  line.end();
+}
+
+TEST_F(StatusTickerTest, TheTickerStopsWhenTheSearchEnds) {
+  frame::StatusLine& line = console_->status_line();
+  line.begin(10, "squares");
+  console_->show_progress(2, 30);
+  clock_.advance(std::chrono::seconds(1));
+  const std::string at_1s =
+      std::string(erased) + "2/10 items (20.0%), 30 squares, 0:00:01 elapsed, about 0:00:04 left";
+  ASSERT_EQ(drawn(at_1s), at_1s);
+  line.end();
+  EXPECT_EQ(drawn(erased), erased);
+  const std::int64_t readings = clock_.readings();
+  clock_.advance(std::chrono::seconds(5));
+  give_the_ticker_time();
+  EXPECT_EQ(clock_.readings(), readings) << "the clock still read";
+  EXPECT_EQ(drawn_so_far(), "");
+}
+
+// The items a console's searches searched in this process, with a terminal or without: a run
+// stopped within item 17 searched items 0 to 16; one resumed from its journal searched items 17
+// to 119, and one run again from the whole journal searched nothing more.
+TEST(StatusLineTest, CountsTheItemsSearchedInThisProcessLessThoseResumed) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("items-searched-" + std::to_string(::getpid()) + ".journal");
+  for (const bool with_terminal : {false, true}) {
+    std::filesystem::remove(path);
+    frame::test_support::FakeClock run_clock;
+    ManualClock clock;
+    std::FILE* terminal = std::tmpfile();
+    ASSERT_NE(terminal, nullptr);
+    const auto run = [&](frame::Console& console, std::size_t stop_after) {
+      std::size_t squares = 0;
+      auto count = [&](const std::int64_t&) {
+        return ++squares == stop_after ? Flow::stop : Flow::go_on;
+      };
+      frame::search::Journal journal(path.string(), "items-searched");
+      journal.set_checkpoint_interval({});
+      frame::search::run_journalled(CountingSearch(120), count, &journal, &console, 1);
+    };
+    {
+      frame::Console stopped(stdin, terminal, frame::Encoding::utf8, run_clock, "test");
+      frame::Console resumed(stdin, terminal, frame::Encoding::utf8, run_clock, "test");
+      if (with_terminal) {
+        stopped.status_line().show_on(terminal, clock.reader());
+        resumed.status_line().show_on(terminal, clock.reader());
+      }
+      // Items 0 to 16 find 0 + 1 + ... + 6, 0 + ... + 6, 0 + 1 + 2: 45 squares; item 17 finds 3.
+      run(stopped, 46);
+      EXPECT_EQ(stopped.status_line().items_searched(), 17U) << with_terminal;
+      run(resumed, 0);
+      EXPECT_EQ(resumed.status_line().items_searched(), 120U - 17) << with_terminal;
+      run(resumed, 0);
+      EXPECT_EQ(resumed.status_line().items_searched(), 120U - 17) << with_terminal;
+    }
+    std::fclose(terminal);
+  }
+  std::filesystem::remove(path);
 }
 
 // A tally of 3 cubes, reported by each of 4 items: 12 cubes, not 4 squares.
