@@ -33,6 +33,8 @@ class PanSearch {
   };
   using Found = ValueCount;
   static constexpr frame::search::Counted<Found> counted = cubes_by_value;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   // Equal partner sums: C = D = 65, one count for each `m12` that is accepted (2..63).
   static PanSearch equal_sums(int first_m12 = 2, int last_m12 = 64) {

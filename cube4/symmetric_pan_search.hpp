@@ -30,6 +30,8 @@ class SymmetricPanSearch {
   };
   using Found = ValueCount;
   static constexpr frame::search::Counted<Found> counted = cubes_by_value;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   explicit SymmetricPanSearch(int first_c = 33, int last_c = 64)
       : first_c_(first_c), last_c_(last_c) {}

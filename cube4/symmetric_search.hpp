@@ -30,6 +30,8 @@ class SymmetricSearch {
   };
   using Found = ValueCount;
   static constexpr frame::search::Counted<Found> counted = cubes_by_value;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   // The search over m11 = first..last.
   explicit SymmetricSearch(int first_m11 = 1, int last_m11 = 32)

@@ -24,6 +24,8 @@ class AllSquares {
   using Item = Square;
   using Found = Square;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   explicit AllSquares(Numbers numbers) : board_(numbers) {}
 
@@ -115,6 +117,8 @@ class TypeASquares {
   using Item = Square;
   using Found = Square;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   TypeASquares() { board_.fix(4, 1, 1); }
 
@@ -196,6 +200,8 @@ class TypeBSquares {
   using Item = Square;
   using Found = Square;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   TypeBSquares() { board_.fix(3, 1, 1); }
 
@@ -311,6 +317,8 @@ class TypeA6Squares {
   using Item = Square;
   using Found = Square;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   TypeA6Squares() {
     board_.fix(1, 4, 16);
@@ -368,6 +376,8 @@ class CornerColumnSquares {
   using Item = Square;
   using Found = Square;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   CornerColumnSquares() {
     board_.fix(1, 1, 16);

@@ -256,6 +256,8 @@ requires(check(list) == ListError::none) class CellSearch {
   using Item = std::array<std::int8_t, item_steps>;
   using Found = Square;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   explicit CellSearch(int type_number = 1)
       : first_free_(FreeNumbers::range(1, largest_number).without(type_number)) {

@@ -113,6 +113,8 @@ class CentreSearch {
   };
   using Found = CentreTally;
   static constexpr frame::search::Counted<Found> counted = tallies_by_centre;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   explicit CentreSearch(int first = first_centre, int last = last_centre)
       : first_(first), last_(last) {}

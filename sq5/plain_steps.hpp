@@ -27,6 +27,8 @@ requires(check(list) == ListError::none) class PlainSteps {
   using Item = int;
   using Found = Square;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   // The type cell holds `type_number`; free step j (in list order) tries only leading[j], for
   // the free steps that `leading` covers.

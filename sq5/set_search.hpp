@@ -133,6 +133,8 @@ class SetSearch {
   };
   using Found = CentreCount;
   static constexpr frame::search::Counted<Found> counted = counts_by_centre;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   explicit SetSearch(int first = 0, int last = last_centre) : first_(first), last_(last) {
     const ZeroBasedTable table = make_zero_based_table();

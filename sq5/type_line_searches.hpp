@@ -284,6 +284,8 @@ class TypeALineSearch {
   using Item = std::array<int, 2>;  // the column-1 set, the row-1 set
   using Found = Square;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   // Column 1's set comes before row 1's in the table: one of each pair of squares that are
   // mirror images in the main diagonal.
@@ -449,6 +451,8 @@ class TypeBLineSearch {
   using Item = std::array<int, 2>;  // the column-1 set, the row-2 set
   using Found = Square;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   std::vector<Item> items() const {
     std::vector<Item> items;
@@ -633,6 +637,8 @@ class TypeFLineSearch {
   using Item = std::array<int, 2>;  // the row-3 set, the column-3 set
   using Found = Square;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   // Row 3's set before column 3's: one of each pair exchanged by the diagonal reflections and
   // the quarter turns.

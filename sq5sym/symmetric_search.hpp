@@ -191,6 +191,8 @@ class SymmetricSquares {
   using Item = std::array<int, order>;
   using Found = Square;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   explicit SymmetricSquares(const Member& member)
       : member_(member),

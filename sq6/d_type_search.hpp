@@ -33,6 +33,8 @@ class DTypeSearch {
   using Item = Square;  // rows 1 to 4 and column 1 as level 8 leaves them
   using Found = Square;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Square>;
+  // Raised with any change of what an item finds: a journal of another revision is refused.
+  static constexpr std::uint32_t revision = 1;
 
   DTypeSearch() : board_(MarginedNumbers(1, largest_number)) { board_.place(2, 1, 1); }
 

@@ -24,16 +24,19 @@ concept PrintsSome = requires(Sink& sink, const Sink& counted, std::int64_t runn
                               std::span<const Found> printed) {
   { counted.count() } -> std::same_as<std::int64_t>;
   { counted.prints(running_number) } -> std::same_as<bool>;
+  { counted.period() } -> std::same_as<std::int64_t>;
   sink.replay(running_number, printed);
 };
 
-// The fingerprint of a listed search's items, or of a streamed search's first ones.
+// The fingerprint of a search: its engine's revision, its listed items or a streamed search's
+// first ones, and what its checkpoints keep (every found value, or every `printed_period`-th).
 template <class S>
-Fingerprint fingerprint_of(const S& search, bool keeps_printed_only = false) {
+Fingerprint fingerprint_of(const S& search, std::uint32_t printed_period = 0) {
   using Item = typename S::Item;
-  Fingerprint fingerprint{static_cast<std::uint32_t>(sizeof(Item)),
-                          static_cast<std::uint32_t>(sizeof(typename S::Found)), 0, 0,
-                          keeps_printed_only ? 1U : 0U};
+  Fingerprint fingerprint{.item_bytes = static_cast<std::uint32_t>(sizeof(Item)),
+                          .found_bytes = static_cast<std::uint32_t>(sizeof(typename S::Found)),
+                          .printed_period = printed_period,
+                          .revision = S::revision};
   if constexpr (Search<S>) {
     const std::vector<Item> items = search.items();
     fingerprint.items = items.size();
@@ -61,7 +64,11 @@ class Committer {
   Committer(const S& search, Sink& sink, Journal* journal, Console* console, std::size_t items)
       : sink_(sink), journal_(journal), console_(console) {
     if (journal_ != nullptr) {
-      run_ = journal_->begin_run(fingerprint_of(search, PrintsSome<Sink, Found>));
+      std::uint32_t printed_period = 0;
+      if constexpr (PrintsSome<Sink, Found>) {
+        printed_period = static_cast<std::uint32_t>(sink.period());
+      }
+      run_ = journal_->begin_run(fingerprint_of(search, printed_period));
     }
     if (console_ != nullptr) console_->status_line().begin(items, counted.noun);
   }

@@ -30,6 +30,9 @@ class CountingSink {
 
   std::int64_t count() const { return running_number_; }
 
+  // Every how many squares one is printed.
+  std::int64_t period() const { return block_size_; }
+
   // Whether the square with this running number is printed.
   bool prints(std::int64_t running_number) const { return running_number % block_size_ == 0; }
 

@@ -1,6 +1,7 @@
 #include "frame/search/journal.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -37,10 +38,8 @@ enum Kind : std::uint8_t { fingerprint_record = 1, checkpoint_record = 2 };
 
 constexpr std::size_t frame_bytes = 4 + 4;      // payload length, CRC-32 of the payload
 constexpr std::size_t record_head = 1 + 3 + 4;  // kind, three zero bytes, run
-constexpr std::size_t fingerprint_body = 4 + 4 + 8 + 4 + 4;
+constexpr std::size_t fingerprint_body = 4 + 4 + 8 + 4 + 4 + 4;
 constexpr std::size_t checkpoint_fixed = 8 + 8 + 4;  // items, objects, last item's size
-// No record comes near this; a larger length is a damaged one.
-constexpr std::uint32_t largest_payload = 1U << 30;
 
 template <class T>
 void put(std::vector<std::byte>& bytes, T value) {
@@ -120,16 +119,67 @@ class Reader {
   std::size_t end_ = 0;
 };
 
-// The next whole, undamaged record's payload, or none at the end of what is whole.
-bool next_record(Reader& reader, std::vector<std::byte>& payload) {
+// Reads `size` bytes at `offset`, or fewer where the file ends.
+std::size_t read_at(int fd, std::byte* into, std::size_t size, std::uint64_t offset,
+                    const std::string& path) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t now = ::pread(fd, into + got, size - got, static_cast<off_t>(offset + got));
+    if (now < 0) {
+      if (errno == EINTR) continue;
+      throw JournalError(error_text(path, "cannot read"));
+    }
+    if (now == 0) break;
+    got += static_cast<std::size_t>(now);
+  }
+  return got;
+}
+
+enum class Record { whole, bad };
+
+// The next record, `left` bytes before the end of the file: its payload when it is whole and
+// undamaged. Its length is held against the bytes left before anything is allocated for it.
+Record next_record(Reader& reader, std::uint64_t left, std::vector<std::byte>& payload) {
   std::byte frame[frame_bytes];
-  if (!reader.read(frame, frame_bytes)) return false;
+  if (left < frame_bytes || !reader.read(frame, frame_bytes)) return Record::bad;
   const auto length = get<std::uint32_t>(frame);
   const auto crc = get<std::uint32_t>(frame + 4);
-  if (length < record_head || length > largest_payload) return false;
+  if (length < record_head || length > left - frame_bytes) return Record::bad;
   payload.resize(length);
-  if (!reader.read(payload.data(), length)) return false;
-  return crc32_of(payload) == crc;
+  if (!reader.read(payload.data(), length)) return Record::bad;
+  return crc32_of(payload) == crc ? Record::whole : Record::bad;
+}
+
+// Whether a whole record begins anywhere after `from`, before `end`: a bad record with none
+// after it is the end of a write that was cut short; with one, the file was damaged later.
+bool whole_record_after(int fd, const std::string& path, std::uint64_t from, std::uint64_t end) {
+  constexpr std::size_t window = std::size_t{1} << 20;
+  constexpr std::size_t looked_at = frame_bytes + record_head;
+  std::vector<std::byte> bytes(window + looked_at);
+  std::vector<std::byte> payload;
+  for (std::uint64_t base = from + 1; base + looked_at <= end; base += window) {
+    const std::size_t got = read_at(
+        fd, bytes.data(),
+        static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), end - base)), base, path);
+    for (std::size_t at = 0; at < window && at + looked_at <= got; ++at) {
+      const std::byte* frame = bytes.data() + at;
+      const auto length = get<std::uint32_t>(frame);
+      const std::uint64_t offset = base + at;
+      if (length < record_head || length > end - offset - frame_bytes) continue;
+      const auto kind = static_cast<std::uint8_t>(frame[frame_bytes]);
+      if ((kind != fingerprint_record && kind != checkpoint_record) ||
+          frame[frame_bytes + 1] != std::byte{0} || frame[frame_bytes + 2] != std::byte{0} ||
+          frame[frame_bytes + 3] != std::byte{0}) {
+        continue;
+      }
+      payload.resize(length);
+      if (read_at(fd, payload.data(), length, offset + frame_bytes, path) == length &&
+          crc32_of(payload) == get<std::uint32_t>(frame + 4)) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 // Why the header `line` (without its line end) is not this program's: empty when it is.
@@ -180,18 +230,46 @@ std::string differences(const Fingerprint& journal, const Fingerprint& search) {
   if (journal.items_crc != search.items_crc) {
     add("items with checksum " + hex(journal.items_crc) + ", not " + hex(search.items_crc));
   }
-  if (journal.keeps_printed_only != search.keeps_printed_only) {
-    add(journal.keeps_printed_only != 0 ? "only the printed squares kept, not every one"
-                                        : "every square kept, not only the printed ones");
+  if (journal.printed_period != search.printed_period) {
+    const auto kept = [](std::uint32_t period) {
+      return period == 0 ? std::string("every square kept")
+                         : "every " + std::to_string(period) + "th square kept";
+    };
+    add(kept(journal.printed_period) + ", not " + kept(search.printed_period));
+  }
+  if (journal.revision != search.revision) {
+    add("engine revision " + std::to_string(journal.revision) + ", not " +
+        std::to_string(search.revision));
   }
   return text;
+}
+
+// Syncs the directory that holds `path`, so that a new file's entry survives a power cut.
+void sync_directory_of(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string(".")
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw JournalError(error_text(path, "cannot open its folder to sync it"));
+  // A file system that cannot sync a folder (EINVAL) keeps its entries some other way.
+  const int synced = ::fsync(fd) == 0 || errno == EINVAL ? 0 : -1;
+  ::close(fd);
+  if (synced != 0) throw JournalError(error_text(path, "cannot sync its folder"));
 }
 
 }  // namespace
 
 Journal::Journal(std::string path, std::string_view program) : path_(std::move(path)) {
-  // Not blocking on a FIFO: anything but a regular file is refused below.
-  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  // Not blocking on a FIFO: anything but a regular file is refused below. A journal made here
+  // has its directory entry synced with its header.
+  bool created = false;
+  fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+  if (fd_ < 0 && errno == ENOENT) {
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0644);
+    created = fd_ >= 0;
+    if (fd_ < 0 && errno == EEXIST) fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+  }
   if (fd_ < 0) throw JournalError(error_text(path_, "cannot open"));
   try {
     struct stat status {};
@@ -199,6 +277,23 @@ Journal::Journal(std::string path, std::string_view program) : path_(std::move(p
     if (!S_ISREG(status.st_mode)) {
       throw JournalError("MAGIC_JOURNAL=" + path_ +
                          " is not a regular file; name a file for the journal");
+    }
+    for (const int output : {STDOUT_FILENO, STDERR_FILENO}) {
+      struct stat written {};
+      if (::fstat(output, &written) == 0 && written.st_dev == status.st_dev &&
+          written.st_ino == status.st_ino) {
+        throw JournalError("MAGIC_JOURNAL=" + path_ + " is the file standard " +
+                           (output == STDOUT_FILENO ? "output" : "error") +
+                           " goes to; name another file for the journal");
+      }
+    }
+    // One run at a time: the lock goes with the open file and ends with the process.
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EWOULDBLOCK) {
+        throw JournalError("MAGIC_JOURNAL=" + path_ +
+                           " is in use by another run; let that run end or name another file");
+      }
+      throw JournalError(error_text(path_, "cannot lock"));
     }
     const int flags = ::fcntl(fd_, F_GETFL);
     if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
@@ -217,6 +312,7 @@ Journal::Journal(std::string path, std::string_view program) : path_(std::move(p
       if (::ftruncate(fd_, 0) != 0) throw JournalError(error_text(path_, "cannot cut"));
       write_all(fd_, reinterpret_cast<const std::byte*>(header.data()), header.size(), path_);
       if (::fdatasync(fd_) != 0) throw JournalError(error_text(path_, "cannot sync"));
+      if (created) sync_directory_of(path_);
       size_ = header.size();
       return;
     }
@@ -229,10 +325,18 @@ Journal::Journal(std::string path, std::string_view program) : path_(std::move(p
       return JournalError("MAGIC_JOURNAL=" + path_ + " is damaged at byte " + std::to_string(at) +
                           " (" + what + "); not touching it");
     };
+    const auto whole = static_cast<std::uint64_t>(status.st_size);
     Reader records(fd_, path_, line_end + 1);
     std::uint64_t good = records.offset();
     std::vector<std::byte> payload;
-    while (next_record(records, payload)) {
+    while (good < whole) {
+      if (next_record(records, whole - good, payload) == Record::bad) {
+        if (whole_record_after(fd_, path_, good, whole)) {
+          throw inconsistent(good,
+                             "a record that does not match its checksum, whole ones after it");
+        }
+        break;
+      }
       const auto kind = static_cast<Kind>(payload[0]);
       const auto run = get<std::uint32_t>(payload.data() + 4);
       const std::byte* body = payload.data() + record_head;
@@ -242,9 +346,9 @@ Journal::Journal(std::string path, std::string_view program) : path_(std::move(p
           throw inconsistent(good, "a search out of order");
         }
         Run begun;
-        begun.fingerprint = {get<std::uint32_t>(body), get<std::uint32_t>(body + 4),
-                             get<std::uint64_t>(body + 8), get<std::uint32_t>(body + 16),
-                             get<std::uint32_t>(body + 20)};
+        begun.fingerprint = {get<std::uint32_t>(body),      get<std::uint32_t>(body + 4),
+                             get<std::uint64_t>(body + 8),  get<std::uint32_t>(body + 16),
+                             get<std::uint32_t>(body + 20), get<std::uint32_t>(body + 24)};
         if (begun.fingerprint.found_bytes == 0) throw inconsistent(good, "an empty found value");
         begun.first_offset = begun.end_offset = records.offset();
         runs_.push_back(std::move(begun));
@@ -253,23 +357,30 @@ Journal::Journal(std::string path, std::string_view program) : path_(std::move(p
           throw inconsistent(good, "a checkpoint out of order");
         }
         Run& current = runs_.back();
+        const Fingerprint& search = current.fingerprint;
         ResumePoint point;
         point.items = get<std::uint64_t>(body);
         point.objects = get<std::uint64_t>(body + 8);
         const auto last_item_bytes = get<std::uint32_t>(body + 16);
         const std::uint64_t before_items = current.resume ? current.resume->items : 0;
         const std::uint64_t before_objects = current.resume ? current.resume->objects : 0;
-        if (last_item_bytes != current.fingerprint.item_bytes ||
+        if (last_item_bytes != search.item_bytes ||
             body_size < checkpoint_fixed + last_item_bytes ||
-            (body_size - checkpoint_fixed - last_item_bytes) % current.fingerprint.found_bytes !=
-                0) {
+            (body_size - checkpoint_fixed - last_item_bytes) % search.found_bytes != 0) {
           throw inconsistent(good, "a checkpoint of another size");
         }
         if (point.items <= before_items || point.objects < before_objects) {
           throw inconsistent(good, "a checkpoint behind the one before");
         }
-        if (current.fingerprint.items != unknown_items && point.items > current.fingerprint.items) {
+        if (search.items != unknown_items && point.items > search.items) {
           throw inconsistent(good, "more items than its search has");
+        }
+        // Where only the printed squares are kept, one for every period the count passed.
+        const std::uint64_t kept =
+            (body_size - checkpoint_fixed - last_item_bytes) / search.found_bytes;
+        if (search.printed_period != 0 && kept != point.objects / search.printed_period -
+                                                      before_objects / search.printed_period) {
+          throw inconsistent(good, "a checkpoint whose printed squares do not match its count");
         }
         point.last_item.assign(body + checkpoint_fixed, body + checkpoint_fixed + last_item_bytes);
         current.resume = std::move(point);
@@ -279,7 +390,6 @@ Journal::Journal(std::string path, std::string_view program) : path_(std::move(p
       }
       good = records.offset();
     }
-    const auto whole = static_cast<std::uint64_t>(::lseek(fd_, 0, SEEK_END));
     if (good < whole) {
       if (::ftruncate(fd_, static_cast<off_t>(good)) != 0) {
         throw JournalError(error_text(path_, "cannot cut its damaged end"));
@@ -330,7 +440,8 @@ std::uint32_t Journal::begin_run(const Fingerprint& fingerprint) {
   put(record, fingerprint.found_bytes);
   put(record, fingerprint.items);
   put(record, fingerprint.items_crc);
-  put(record, fingerprint.keeps_printed_only);
+  put(record, fingerprint.printed_period);
+  put(record, fingerprint.revision);
   append(record);
   Run begun;
   begun.fingerprint = fingerprint;
@@ -354,7 +465,8 @@ void Journal::replay(
   std::vector<std::byte> payload;
   std::uint64_t objects = 0;
   while (reader.offset() < recorded.end_offset) {
-    if (!next_record(reader, payload) || payload[0] != std::byte{checkpoint_record}) {
+    if (next_record(reader, recorded.end_offset - reader.offset(), payload) == Record::bad ||
+        payload[0] != std::byte{checkpoint_record}) {
       throw JournalError("journal " + path_ + ": changed while it was read");
     }
     const std::byte* body = payload.data() + record_head;

@@ -6,16 +6,21 @@
 // written with one write() and never changed: its length and CRC-32, then its kind and the run
 // it belongs to (a program may search more than once).
 // - A run's fingerprint, when the run begins: the sizes of the search's item and found values,
-//   the number of its items (listed searches) and a CRC-32 of the items (all of them, or the
-//   first `streamed_items_checked` of a streamed search). A rebuilt search with another item
-//   list does not match, and its journal is refused rather than replayed at the wrong items.
+//   the number of its items (listed searches), a CRC-32 of the items (all of them, or the first
+//   `streamed_items_checked` of a streamed search), which squares the checkpoints keep, and the
+//   revision of the search's engine. A rebuilt search with another item list or another engine
+//   does not match, and its journal is refused rather than replayed at the wrong items or
+//   spliced with squares another engine found.
 // - Checkpoints, every few seconds of search: the items committed so far, the squares (or
 //   cubes) they found, the last of those items, and the found values since the checkpoint
 //   before that the program needs to print its output again (every 10,000th square of a long
 //   listing, one tally per line of a count). The journal grows with the output, not with the
 //   items searched, and reopening it reads only the last checkpoint and streams what is kept.
-// A record cut short or damaged (a run killed while writing) is cut off when the journal is
-// opened again. Each checkpoint is synced to the disk before the search goes on.
+// One run at a time: the file is locked while a run has it open, and a second run is refused.
+// A last record cut short or damaged (a run killed while writing) is cut off when the journal is
+// opened again; damage followed by whole records is refused, the file untouched. Each
+// checkpoint is synced to the disk before the search goes on, and a new journal's directory
+// entry with its header.
 #pragma once
 
 #include <chrono>
@@ -33,8 +38,9 @@
 
 namespace frame::search {
 
-// The journal cannot be used: it belongs to another program, search or format, or cannot be
-// read or written. The message is one line, ready for standard error.
+// The journal cannot be used: it belongs to another program, search or format, another run has
+// it, it is damaged, or it cannot be read or written. The message is one line, ready for standard
+// error.
 class JournalError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -52,9 +58,11 @@ struct Fingerprint {
   std::uint32_t found_bytes = 0;
   std::uint64_t items = 0;  // streamed: unknown_items
   std::uint32_t items_crc = 0;
-  // What the checkpoints keep: every found value (0), or only the squares the program prints
-  // (1), which a sink that counts the others gives back.
-  std::uint32_t keeps_printed_only = 0;
+  // What the checkpoints keep: every found value (0), or only every `printed_period`-th square,
+  // those the program prints, which a sink that counts the others gives back.
+  std::uint32_t printed_period = 0;
+  // The revision of the search's engine (`S::revision`).
+  std::uint32_t revision = 0;
   friend bool operator==(const Fingerprint&, const Fingerprint&) = default;
 };
 inline constexpr std::uint64_t unknown_items = UINT64_MAX;
@@ -69,12 +77,14 @@ struct ResumePoint {
 class Journal {
  public:
   // The version of the record layout; a journal of another version is refused.
-  static constexpr int format_version = 2;
+  static constexpr int format_version = 3;
   static constexpr auto default_checkpoint_interval = std::chrono::seconds(5);
 
-  // Opens the journal at `path` for `program`, creating it when it does not exist; refuses
-  // with JournalError a path that is not a regular file, or a journal of another program or
-  // format. A cut or damaged tail is cut off, with one line on standard error.
+  // Opens the journal at `path` for `program`, creating it when it does not exist, and locks it
+  // for this run. Refuses with JournalError, the file untouched: a path that is not a regular
+  // file, the file standard output or standard error goes to, a journal another run has open, a
+  // journal of another program or format, and damage that whole records follow. A cut or
+  // damaged last record is cut off, with one line on standard error.
   Journal(std::string path, std::string_view program);
   Journal(const Journal&) = delete;
   Journal& operator=(const Journal&) = delete;

@@ -275,6 +275,7 @@ class StopAt {
   }
   std::int64_t count() const { return sink_.count(); }
   bool prints(std::int64_t running_number) const { return sink_.prints(running_number); }
+  std::int64_t period() const { return sink_.period(); }
   template <class Found>
   void replay(std::int64_t squares, std::span<const Found> printed) {
     sink_.replay(squares, printed);

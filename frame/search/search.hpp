@@ -73,13 +73,17 @@ bool stop_requested(const Sink& sink) {
 // runs the subtree below one item, with state of its own (a search may be run on any number of
 // copies at once), and returns Flow::stop as soon as the sink said so. Running every item in
 // order is the whole search. Items are plain values with no padding, so that a journal can
-// keep one and recognise the item list by its bytes.
+// keep one and recognise the item list by its bytes. `revision` names what the engine finds: it
+// is raised with every change of what any item finds (other squares, another order, other
+// counts), so that a journal the engine wrote before is refused rather than spliced with what
+// the new one finds; an engine that finds the same, faster, keeps it.
 template <class S>
 concept SearchBase = std::copy_constructible<S> &&
     std::has_unique_object_representations_v<typename S::Item> &&
     std::is_trivially_copyable_v<typename S::Found> &&
     requires(S search, const typename S::Item& item, SinkShape<typename S::Found>& sink) {
   { S::counted } -> std::convertible_to<Counted<typename S::Found>>;
+  { S::revision } -> std::convertible_to<std::uint32_t>;
   { search.run(item, sink) } -> std::same_as<Flow>;
 };
 
@@ -153,6 +157,7 @@ class FirstItems {
   using Item = typename S::Item;
   using Found = typename S::Found;
   static constexpr Counted<Found> counted = S::counted;
+  static constexpr std::uint32_t revision = S::revision;
 
   FirstItems(S search, std::size_t count) : search_(std::move(search)), count_(count) {}
 

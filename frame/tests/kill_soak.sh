@@ -22,7 +22,8 @@
 #
 # For each search:
 # 1. a run never stopped, on a fresh journal: its output, seconds figures blanked, is what every
-#    other run must print; then a run on its finished journal, which must print it again;
+#    other run must print; then a run on its finished journal, which must print it again and
+#    search no item (the harness reports the items it searched);
 # 2. a series of N kills on one fresh journal: a run started, killed (SIGKILL) after a random
 #    delay, started again on the same journal, ...; then a run to the end;
 # 3. a series of N torn writes on another fresh journal: a run killed as above, then the
@@ -117,9 +118,18 @@ failed() {
   exit 1
 }
 
+# The items a run searched, from the harness's report at the end of a run, which is then taken
+# off standard error; empty for a run that did not end.
+searched=""
+take_report() {
+  searched=$(sed -n 's/^long-search-harness: searched \([0-9]*\) items$/\1/p' "$errors")
+  sed -i '/^long-search-harness: searched [0-9]* items$/d' "$errors"
+}
+
 # Standard error of a run: empty, or the one line (naming the journal) of a journal whose torn
 # last record is cut off when it is opened.
 check_errors() {
+  take_report
   [ -s "$errors" ] || return 0
   if [ "$(wc -l <"$errors")" -eq 1 ] && grep -qF "$journal" "$errors"; then
     cut_off_lines=$((cut_off_lines + 1))
@@ -227,6 +237,7 @@ for name in "${searches[@]}"; do
   whole=$(($(milliseconds) - started))
   [ "$status" -eq 0 ] || failed "exit status $status:
 $(head -n 20 "$errors")"
+  take_report
   [ ! -s "$errors" ] || failed "standard error:
 $(head -n 20 "$errors")"
   seconds_aside "$output" >"$expected"
@@ -236,8 +247,10 @@ $(head -n 20 "$errors")"
   again=$(($(milliseconds) - started))
   [ "$status" -eq 0 ] || failed "exit status $status:
 $(head -n 20 "$errors")"
+  take_report
   [ ! -s "$errors" ] || failed "standard error:
 $(head -n 20 "$errors")"
+  [ "$searched" = 0 ] || failed "searched ${searched:-an unknown number of} items again"
   check_whole_output
   window=$((again + 2 * whole / kills))
   window=$((window < whole ? window : whole))

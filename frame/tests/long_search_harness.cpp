@@ -1,8 +1,10 @@
 // Runs one long search of the suite as its program runs, cut where its build says (or at the
 // cut given): `long-search-harness NAME [CUT] [--files-up-to=BYTES]`. Its journal (MAGIC_JOURNAL)
 // takes a checkpoint after every item, so that a test can kill it at any moment and find a
-// checkpoint to go on from. With --files-up-to, no file it writes may grow past BYTES: a write
-// beyond fails as on a full disk (the process's file size limit, with SIGXFSZ ignored).
+// checkpoint to go on from. At the end of a run, one line on standard error says how many items
+// it searched (those a journal gave back not counted). With --files-up-to, no file it writes may
+// grow past BYTES: a write beyond fails as on a full disk (the process's file size limit, with
+// SIGXFSZ ignored).
 #include <sys/resource.h>
 
 #include <charconv>
@@ -26,6 +28,8 @@ void run_cut(frame::Console& console) {
     journal->set_checkpoint_interval({});
   }
   program->run_until(console, cut);
+  std::fprintf(stderr, "long-search-harness: searched %zu items\n",
+               console.status_line().items_searched());
 }
 
 }  // namespace

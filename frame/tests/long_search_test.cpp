@@ -1,10 +1,14 @@
 // Every long search of the suite (the programs built with LONG_SEARCH), cut where its build
-// says: the same output on 1, 2 and 3 threads; killed part way and run again with its journal,
-// the output of a run never stopped; a journal of another item list refused; a journal that
-// cannot grow, or an output on a full disk, ending the run with one line, status 1 and no total.
+// says: the same output on 1, 2 and 3 threads; killed once its journal holds a printed square or
+// count and run again with it, the output of a run never stopped, searching fewer items; a
+// journal of another item list refused; a journal that cannot grow, or an output on a full
+// disk, ending the run with one line, status 1 and no total.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +16,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "frame/program_table.hpp"
@@ -63,25 +68,62 @@ std::vector<frame::ProgramEntry> long_searches() {
   return searches;
 }
 
+// A record's frame (length, checksum) and head (kind, run); a fingerprint's body.
+constexpr std::size_t record_frame = 8;
+constexpr std::size_t record_head = 8;
+constexpr std::size_t fingerprint_body = 4 + 4 + 8 + 4 + 4 + 4;
+
 // The bytes of a journal's header line and its first record, the fingerprint of its search.
 std::size_t header_and_fingerprint(std::string_view program) {
-  constexpr std::size_t fingerprint_record = 8 + 8 + 24;
-  return std::string_view("magic-squares journal, format 2, program \n").size() + program.size() +
-         fingerprint_record;
+  return std::string_view("magic-squares journal, format 3, program \n").size() + program.size() +
+         record_frame + record_head + fingerprint_body;
 }
 
 // The journal as a build with another item list would have written it: its fingerprint's item
 // checksum changed, the record's own checksum made to fit.
 void give_another_item_list(const std::filesystem::path& path, std::string_view program) {
   std::string bytes = frame::test_support::read_file(path);
-  const std::size_t record = header_and_fingerprint(program) - (8 + 8 + 24);
-  const std::size_t payload = record + 8;
-  const std::size_t items_crc = payload + 8 + 4 + 4 + 8;
+  const std::size_t record =
+      header_and_fingerprint(program) - (record_frame + record_head + fingerprint_body);
+  const std::size_t payload = record + record_frame;
+  const std::size_t items_crc = payload + record_head + 4 + 4 + 8;
   bytes[items_crc] = static_cast<char>(bytes[items_crc] ^ 0x5a);
-  const auto crc =
-      frame::search::crc32_of(std::as_bytes(std::span<const char>(bytes.data() + payload, 8 + 24)));
+  const auto crc = frame::search::crc32_of(
+      std::as_bytes(std::span<const char>(bytes.data() + payload, record_head + fingerprint_body)));
   std::memcpy(bytes.data() + record + 4, &crc, sizeof crc);
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Whether the whole checkpoints of a journal keep at least one found value: a printed square,
+// or a count the program prints.
+bool keeps_a_found_value(const std::string& bytes) {
+  const std::size_t header_end = bytes.find('\n');
+  if (header_end == std::string::npos) return false;
+  for (std::size_t at = header_end + 1; at + record_frame + record_head <= bytes.size();) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + at, sizeof length);
+    if (at + record_frame + length > bytes.size()) return false;
+    const char* payload = bytes.data() + at + record_frame;
+    constexpr std::size_t checkpoint_fixed = 8 + 8 + 4;
+    if (payload[0] == 2 && length >= record_head + checkpoint_fixed) {
+      std::uint32_t last_item = 0;
+      std::memcpy(&last_item, payload + record_head + 16, sizeof last_item);
+      if (length > record_head + checkpoint_fixed + last_item) return true;
+    }
+    at += record_frame + length;
+  }
+  return false;
+}
+
+// The items a harness run searched, from its report on standard error; -1 without one.
+long long items_searched(const std::string& error) {
+  long long items = -1;
+  const std::size_t at = error.find("long-search-harness: searched ");
+  if (at == std::string::npos ||
+      std::sscanf(error.c_str() + at, "long-search-harness: searched %lld items", &items) != 1) {
+    return -1;
+  }
+  return items;
 }
 
 class LongSearchTest : public ::testing::TestWithParam<frame::ProgramEntry> {
@@ -93,14 +135,38 @@ class LongSearchTest : public ::testing::TestWithParam<frame::ProgramEntry> {
   }
   void TearDown() override { std::filesystem::remove(journal_); }
 
+  // The harness's command for the program, on its journal.
+  std::string harness_command() const {
+    return "LC_ALL=C.UTF-8 MAGIC_THREADS=2 MAGIC_JOURNAL='" + journal_.string() +
+           "' '" LONG_SEARCH_HARNESS "' " + std::string(GetParam().name);
+  }
+
   // The harness's run of the program as a process, with `before` in front of the command and
   // `after` behind it.
   frame::test_support::ProcessResult harness(const std::string& before = "",
                                              const std::string& after = "") const {
-    return frame::test_support::run_command(
-        before + "LC_ALL=C.UTF-8 MAGIC_THREADS=2 MAGIC_JOURNAL='" + journal_.string() +
-            "' '" LONG_SEARCH_HARNESS "' " + std::string(GetParam().name) + after,
-        "1\n");
+    return frame::test_support::run_command(before + harness_command() + after, "1\n");
+  }
+
+  // The harness's run killed (SIGKILL) as soon as its journal keeps a found value; its exit
+  // status, 128 + 9 when it was killed.
+  int harness_killed_once_a_value_is_kept() const {
+    const pid_t run = ::fork();
+    if (run == 0) {
+      const std::string command = "exec env " + harness_command() + " < /dev/null > /dev/null 2>&1";
+      ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(run, &status, WNOHANG) == 0) {
+      if (keeps_a_found_value(frame::test_support::read_file(journal_))) {
+        ::kill(run, SIGKILL);
+        ::waitpid(run, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
   }
 
   std::filesystem::path journal_;
@@ -116,17 +182,23 @@ TEST_P(LongSearchTest, PrintsTheSerialOutputWhateverTheThreadsStopsAndFailures) 
         << threads << " threads";
   }
 
-  // Killed as soon as its journal holds a checkpoint, then run again with it.
-  const std::string size = "$(stat -c %s '" + journal_.string() + "' 2>/dev/null || echo 0)";
-  const auto killed = harness(
-      "", " & run=$!; while [ " + size + " -le " +
-              std::to_string(header_and_fingerprint(program.name)) +
-              " ] && kill -0 $run 2>/dev/null; do sleep 0.01; done; kill -9 $run; wait $run");
-  EXPECT_EQ(killed.exit_status, 128 + 9) << "killed part way, not ended first: " << killed.error;
+  // The whole cut run as a process, then killed once its journal keeps a printed square (or a
+  // count) and run again with it: the same output, fewer items searched.
+  const auto whole = harness();
+  ASSERT_EQ(whole.exit_status, 0) << whole.error;
+  EXPECT_EQ(without_seconds(whole.output), without_seconds(serial));
+  const long long whole_items = items_searched(whole.error);
+  ASSERT_GT(whole_items, 0) << whole.error;
+  std::filesystem::remove(journal_);
+  ASSERT_EQ(harness_killed_once_a_value_is_kept(), 128 + 9) << "killed part way, not ended first";
   const auto resumed = harness();
   EXPECT_EQ(resumed.exit_status, 0) << resumed.error;
-  EXPECT_EQ(resumed.error, "");
   EXPECT_EQ(without_seconds(resumed.output), without_seconds(serial));
+  const long long resumed_items = items_searched(resumed.error);
+  EXPECT_GE(resumed_items, 0) << resumed.error;
+  EXPECT_LT(resumed_items, whole_items) << "the items in the journal are not searched again";
+  EXPECT_EQ(resumed.error.find('\n'), resumed.error.size() - 1)
+      << "only the report: " << resumed.error;
 
   // The journal of a build whose item list differs: refused as the search begins.
   give_another_item_list(journal_, program.name);

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,6 +23,20 @@
 #include "frame/search/runner.hpp"
 #include "frame/search/tests/weekly_search.hpp"
 #include "frame/test_support.hpp"
+
+// The folders this process synced: the tests' own fsync stands in for the C library's, so that
+// a test can see which entries a journal made sure of.
+namespace {
+std::vector<std::filesystem::path> synced_folders;
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  std::error_code error;
+  const std::filesystem::path file =
+      std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+  if (!error && std::filesystem::is_directory(file, error)) synced_folders.push_back(file);
+  return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -45,6 +62,12 @@ class EvenWeekSearch : public FiveWeekSearch {
     for (int& item : all) item *= 2;
     return all;
   }
+};
+
+// The same items and squares, from an engine of another revision.
+class RevisedFiveWeekSearch : public FiveWeekSearch {
+ public:
+  static constexpr std::uint32_t revision = 2;
 };
 
 // A tally per item, as a search that reports only counts gives it: item k adds k squares to
@@ -121,7 +144,7 @@ class JournalTest : public ::testing::Test {
   std::string refusal(const Search& search, std::string_view program = "five-weeks") {
     try {
       Journal journal(path_.string(), program);
-      journal.begin_run(frame::search::fingerprint_of(search, true));
+      journal.begin_run(frame::search::fingerprint_of(search, 7));
     } catch (const JournalError& error) {
       return error.what();
     }
@@ -230,7 +253,8 @@ TEST_F(JournalTest, AWeekOfCheckpointsReopensAtTheLastOne) {
   {
     Journal journal(path_.string(), "weekly");
     journal.set_synced(false);
-    const std::uint32_t run = journal.begin_run(frame::search::fingerprint_of(search, true));
+    const std::uint32_t run =
+        journal.begin_run(frame::search::fingerprint_of(search, 1'000'000'000));
     std::int64_t items = 0;
     for (int k = 0; k < checkpoints; ++k) {
       items += items_per_checkpoint;
@@ -316,9 +340,10 @@ TEST_F(JournalTest, AJournalOfAnotherSearchIsRefusedUntouchedNamingWhatDiffers) 
       {"one more item", refusal(WeeklySearch(121))},
       {"other items", refusal(EvenWeekSearch())},
       {"other found values", refusal(TallySearch())},
+      {"another engine", refusal(RevisedFiveWeekSearch())},
   };
   const std::string expected[] = {"120 items, not 121 items", "items with checksum",
-                                  "found values of 8 bytes, not 16"};
+                                  "found values of 8 bytes, not 16", "engine revision 1, not 2"};
   for (std::size_t k = 0; k < std::size(cases); ++k) {
     const std::string& message = cases[k].refusal;
     EXPECT_NE(message.find("was written by another search"), std::string::npos) << message;
@@ -340,6 +365,119 @@ TEST_F(JournalTest, AJournalHoldingMoreItemsThanItsSearchIsRefusedUntouched) {
   const std::string message = refusal(FiveWeekSearch());
   EXPECT_NE(message.find("more items than its search has"), std::string::npos) << message;
   EXPECT_EQ(frame::test_support::read_file(path_), before);
+}
+
+// The records of a journal: the offset of each and its length, header line excluded.
+struct RecordPlace {
+  std::size_t offset;
+  std::size_t size;
+};
+
+std::vector<RecordPlace> records_of(const std::string& bytes) {
+  std::vector<RecordPlace> places;
+  for (std::size_t at = bytes.find('\n') + 1; at + 8 <= bytes.size();) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + at, sizeof length);
+    places.push_back({at, 8 + std::size_t{length}});
+    at += 8 + std::size_t{length};
+  }
+  return places;
+}
+
+TEST_F(JournalTest, DamageWithWholeRecordsAfterItIsRefusedUntouchedNamingItsOffset) {
+  const std::string uninterrupted = listing(false, 2);
+  ASSERT_EQ(listing(true, 2), uninterrupted);
+  const std::string whole = frame::test_support::read_file(path_);
+  const std::vector<RecordPlace> records = records_of(whole);
+  ASSERT_GT(records.size(), 20U);
+  const RecordPlace middle = records[records.size() / 2];
+  struct Case {
+    std::string what;
+    std::size_t at;  // the byte changed
+    std::uint32_t length;
+  };
+  // A payload byte flipped; the length field made 1 GiB, or one byte longer than the record: a
+  // length that would take the reader past whole records, or to allocate far more than is left.
+  const Case cases[] = {
+      {"a flipped byte", middle.offset + 12, 0},
+      {"a length of 1 GiB", middle.offset, (1U << 30) - 1},
+      {"a length one too long", middle.offset, static_cast<std::uint32_t>(middle.size - 8 + 1)}};
+  for (const Case& c : cases) {
+    std::string damaged = whole;
+    if (c.length == 0) {
+      damaged[c.at] = static_cast<char>(damaged[c.at] ^ 0x21);
+    } else {
+      std::memcpy(damaged.data() + c.at, &c.length, sizeof c.length);
+    }
+    std::ofstream(path_, std::ios::binary | std::ios::trunc) << damaged;
+    try {
+      Journal journal(path_.string(), "five-weeks");
+      ADD_FAILURE() << c.what << ": taken";
+    } catch (const JournalError& error) {
+      EXPECT_NE(std::string(error.what())
+                    .find("is damaged at byte " + std::to_string(middle.offset) + " "),
+                std::string::npos)
+          << c.what << ": " << error.what();
+    }
+    EXPECT_EQ(frame::test_support::read_file(path_), damaged) << c.what << ": untouched";
+  }
+
+  // Zeros after the last record, as a power cut may leave them: cut off, nothing lost.
+  std::ofstream(path_, std::ios::binary | std::ios::trunc) << whole << std::string(64, '\0');
+  ::testing::internal::CaptureStderr();
+  items_searched = 0;
+  EXPECT_EQ(listing(true, 2), uninterrupted);
+  const std::string message = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(items_searched, 0);
+  EXPECT_NE(message.find("cut off"), std::string::npos) << message;
+  EXPECT_EQ(frame::test_support::read_file(path_), whole);
+}
+
+TEST_F(JournalTest, PrintedSquaresThatDoNotMatchTheirCountAreRefused) {
+  // Items 0 to 16 find 31 squares, of which the 7th, 14th, 21st and 28th are printed.
+  const auto write = [&](std::size_t kept) {
+    std::filesystem::remove(path_);
+    Journal journal(path_.string(), "five-weeks");
+    const std::uint32_t run = journal.begin_run(frame::search::fingerprint_of(FiveWeekSearch(), 7));
+    const std::vector<std::int64_t> printed(kept, 401);
+    const int last = 16;
+    journal.checkpoint(run, 17, 31, frame::search::bytes_of(last),
+                       frame::search::bytes_of(printed));
+  };
+  for (const std::size_t kept : {3U, 5U}) {
+    write(kept);
+    const std::string before = frame::test_support::read_file(path_);
+    const std::string message = refusal(FiveWeekSearch());
+    EXPECT_NE(message.find("printed squares do not match its count"), std::string::npos)
+        << kept << ": " << message;
+    EXPECT_EQ(frame::test_support::read_file(path_), before);
+  }
+  write(4);
+  EXPECT_EQ(refusal(FiveWeekSearch()), "");
+}
+
+TEST_F(JournalTest, AJournalIsLockedWhileARunHasIt) {
+  {
+    Journal first(path_.string(), "five-weeks");
+    try {
+      Journal second(path_.string(), "five-weeks");
+      ADD_FAILURE() << "opened twice";
+    } catch (const JournalError& error) {
+      EXPECT_NE(std::string(error.what()).find(path_.string() + " is in use by another run"),
+                std::string::npos)
+          << error.what();
+    }
+  }
+  EXPECT_NO_THROW(Journal(path_.string(), "five-weeks")) << "free again once the first is closed";
+}
+
+TEST_F(JournalTest, ANewJournalHasItsFolderSynced) {
+  const std::filesystem::path folder = path_.string() + ".folder";
+  std::filesystem::create_directory(folder);
+  synced_folders.clear();
+  { Journal journal((folder / "new.journal").string(), "five-weeks"); }
+  EXPECT_NE(std::find(synced_folders.begin(), synced_folders.end(), folder), synced_folders.end());
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(JournalTest, APathThatIsNotARegularFileIsRefusedAtOnce) {
@@ -412,6 +550,45 @@ TEST_F(ResumedProcessTest, AKilledRunGoesOnFromItsJournal) {
       << other.error;
   EXPECT_EQ(other.output, "") << "refused before anything is printed";
   EXPECT_EQ(frame::test_support::read_file(path_), before);
+}
+
+TEST_F(ResumedProcessTest, ASecondRunOnAJournalIsRefusedAndTheFirstGoesOnAsAlone) {
+  const auto alone = probe();
+  ASSERT_EQ(alone.exit_status, 0);
+  const std::string journal_alone = frame::test_support::read_file(path_);
+  std::filesystem::remove(path_);
+
+  // The first run is held still (SIGSTOP) once it has written its first checkpoints, while the
+  // second starts on the same journal; then it goes on to its end.
+  const std::string path = path_.string();
+  const auto second = frame::test_support::run_command(
+      "MAGIC_JOURNAL='" + path + "' '" JOURNAL_PROBE "' > '" + path + ".out' 2> '" + path +
+          ".err' & first=$!; while [ $(stat -c %s '" + path +
+          "' 2>/dev/null || echo 0) -lt 400 ]; do sleep 0.005; done; kill -STOP $first; "
+          "MAGIC_JOURNAL='" +
+          path +
+          "' '" JOURNAL_PROBE
+          "'; status=$?; kill -CONT $first; "
+          "wait $first; echo \"first: $?\" >&2; exit $status",
+      "");
+  EXPECT_EQ(second.exit_status, 1);
+  EXPECT_EQ(second.output, "") << "refused before anything is printed";
+  const std::size_t line_end = second.error.find('\n');
+  EXPECT_NE(second.error.find(path + " is in use by another run"), std::string::npos)
+      << second.error;
+  EXPECT_EQ(second.error.substr(line_end + 1), "first: 0\n") << "one line: " << second.error;
+  EXPECT_EQ(frame::test_support::read_file(path + ".out"), alone.output);
+  EXPECT_EQ(frame::test_support::read_file(path + ".err"), alone.error);
+  EXPECT_EQ(frame::test_support::read_file(path_), journal_alone);
+
+  // A journal named for the file the output goes to: refused, untouched.
+  const auto onto_output = probe("", " >> '" + path + "'");
+  EXPECT_EQ(onto_output.exit_status, 1);
+  EXPECT_NE(onto_output.error.find("is the file standard output goes to"), std::string::npos)
+      << onto_output.error;
+  EXPECT_EQ(frame::test_support::read_file(path_), journal_alone);
+  std::filesystem::remove(path + ".out");
+  std::filesystem::remove(path + ".err");
 }
 
 TEST_F(ResumedProcessTest, AFailedWriteEndsTheRunWithOneLineAndNoTotal) {

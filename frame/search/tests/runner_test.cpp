@@ -37,6 +37,7 @@ class CountingSearch {
   using Item = int;
   using Found = std::int64_t;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Found>;
+  static constexpr std::uint32_t revision = 1;
 
   explicit CountingSearch(int items, int failing = -1) : items_(items), failing_(failing) {}
 
@@ -72,6 +73,7 @@ class StreamedCountingSearch : private CountingSearch {
   using CountingSearch::CountingSearch;
   using CountingSearch::Found;
   using CountingSearch::Item;
+  using CountingSearch::revision;
   using CountingSearch::run;
 
   class Stream {
@@ -196,6 +198,7 @@ class WaitingSearch {
   using Item = int;
   using Found = std::int64_t;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Found>;
+  static constexpr std::uint32_t revision = 1;
 
   std::vector<int> items() const { return {0, 1, 2, 3, 4, 5, 6, 7}; }
 
@@ -426,6 +429,7 @@ struct GatedSearch {
   using Item = int;
   using Found = std::int64_t;
   static constexpr frame::search::Counted<Found> counted = frame::search::one_square_each<Found>;
+  static constexpr std::uint32_t revision = 1;
 
   std::vector<int> items() const { return {0, 1, 2, 3, 4}; }
   template <class Sink>
@@ -557,6 +561,7 @@ struct TallySearch {
   using Found = Tally;
   static constexpr frame::search::Counted<Tally> counted{
       .noun = "cubes", .objects = [](const Tally& tally) { return tally.cubes; }};
+  static constexpr std::uint32_t revision = 1;
   std::vector<int> items() const { return {0, 1, 2, 3}; }
   template <class Sink>
   Flow run(const int&, Sink& sink) {

@@ -21,6 +21,7 @@ class WeeklySearch {
   using Item = int;
   using Found = std::int64_t;
   static constexpr Counted<Found> counted = one_square_each<Found>;
+  static constexpr std::uint32_t revision = 1;
 
   explicit WeeklySearch(int items, std::chrono::milliseconds pause = {})
       : items_(items), pause_(pause) {}
@@ -55,6 +56,7 @@ class StreamedWeeklySearch : private WeeklySearch {
   using WeeklySearch::counted;
   using WeeklySearch::Found;
   using WeeklySearch::Item;
+  using WeeklySearch::revision;
   using WeeklySearch::run;
   using WeeklySearch::WeeklySearch;
 
