@@ -1,47 +1,26 @@
 #include "frame/console.hpp"
 
-#include <iconv.h>
-#include <langinfo.h>
-#include <poll.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <clocale>
-#include <csignal>
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
 #include <limits>
 #include <stdexcept>
 
+#include "frame/platform.hpp"
+
 namespace frame {
 
 Encoding encoding_from_locale() {
-  std::setlocale(LC_CTYPE, "");
-  const std::string_view codeset = nl_langinfo(CODESET);
-  return codeset == "UTF-8" ? Encoding::utf8 : Encoding::cp932;
+  return platform::output_takes_utf8() ? Encoding::utf8 : Encoding::cp932;
 }
 
 std::string encode(std::string_view utf8_text, Encoding encoding) {
   if (encoding == Encoding::utf8) return std::string(utf8_text);
-  iconv_t converter = iconv_open("CP932", "UTF-8");
-  if (converter == reinterpret_cast<iconv_t>(-1)) {
-    throw std::runtime_error("the C library cannot convert UTF-8 to CP932");
-  }
-  std::string result(utf8_text.size() * 2 + 1, '\0');
-  char* in = const_cast<char*>(utf8_text.data());
-  std::size_t in_left = utf8_text.size();
-  char* out = result.data();
-  std::size_t out_left = result.size();
-  const std::size_t status = iconv(converter, &in, &in_left, &out, &out_left);
-  iconv_close(converter);
-  if (status == static_cast<std::size_t>(-1)) {
-    throw std::runtime_error("text not representable in CP932: " + std::string(utf8_text));
-  }
-  result.resize(result.size() - out_left);
-  return result;
+  return platform::utf8_to_cp932(utf8_text);
 }
 
 std::int64_t SystemClock::now_seconds() {
@@ -249,19 +228,11 @@ void Console::show_progress(std::size_t items_done, std::int64_t objects) {
 }
 
 void Console::check_reader() {
-  const int descriptor = fileno(output_);
-  if (descriptor < 0) return;
-  pollfd output{descriptor, 0, 0};
-  if (poll(&output, 1, 0) == 1 && (output.revents & POLLERR) != 0) output_failed(EPIPE);
+  if (platform::reader_gone(output_)) output_failed(EPIPE);
 }
 
 void Console::output_failed(int error) {
-  if (error == EPIPE) {
-    // The reader has gone: end the way a Unix tool ends, by the signal it ignored or missed.
-    std::signal(SIGPIPE, SIG_DFL);
-    std::raise(SIGPIPE);
-    std::_Exit(128 + SIGPIPE);
-  }
+  if (error == EPIPE) platform::end_as_reader_gone();
   status_line_.end();
   std::fprintf(stderr, "%s: cannot write the output: %s\n", program_name_.c_str(),
                std::strerror(error));

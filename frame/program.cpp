@@ -1,13 +1,13 @@
 #include "frame/program.hpp"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <exception>
 #include <new>
 #include <optional>
+#include <string>
 
 #include "frame/console.hpp"
+#include "frame/platform.hpp"
 
 namespace frame {
 
@@ -28,12 +28,13 @@ int report_failure(std::optional<Console>& console, const char* name, const Prog
 }  // namespace
 
 std::FILE* status_line_terminal(const ProgramRole& role, std::FILE* error) {
-  if (role.quiet || ::isatty(::fileno(error)) != 1) return nullptr;
+  if (role.quiet || !platform::is_terminal(error)) return nullptr;
   return error;
 }
 
 int run_program(const char* name, void (*run)(Console&), const ProgramRole& role) {
   static char output_buffer[1 << 16];
+  platform::write_bytes_as_given(stdout);
   std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
   SystemClock clock;
   std::optional<Console> console;
@@ -41,10 +42,11 @@ int run_program(const char* name, void (*run)(Console&), const ProgramRole& role
     std::FILE* input = stdin;
     std::FILE* output = stdout;
     if (role.quiet) {
-      input = std::fopen("/dev/null", "r");
-      output = std::fopen("/dev/null", "w");
+      input = std::fopen(platform::null_device(), "r");
+      output = std::fopen(platform::null_device(), "w");
       if (input == nullptr || output == nullptr) {
-        return report_failure(console, name, role, "no /dev/null");
+        const std::string reason = std::string("no ") + platform::null_device();
+        return report_failure(console, name, role, reason.c_str());
       }
     }
     console.emplace(input, output, encoding_from_locale(), clock, name);

@@ -1,13 +1,8 @@
 #include "frame/search/journal.hpp"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,26 +50,19 @@ T get(const std::byte* at) {
 }
 
 std::string error_text(const std::string& path, const char* what) {
-  return "journal " + path + ": " + what + ": " + std::strerror(errno);
+  return "journal " + path + ": " + what + ": " + platform::last_error_text();
 }
 
-void write_all(int fd, const std::byte* data, std::size_t size, const std::string& path) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      throw JournalError(error_text(path, "cannot write"));
-    }
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
+void write_all(platform::File& file, const std::byte* data, std::size_t size,
+               const std::string& path) {
+  if (!file.write(data, size)) throw JournalError(error_text(path, "cannot write"));
 }
 
 // Reads a file from an offset on, through a buffer of its own.
 class Reader {
  public:
-  Reader(int fd, const std::string& path, std::uint64_t offset)
-      : fd_(fd), path_(path), offset_(offset) {}
+  Reader(const platform::File& file, const std::string& path, std::uint64_t offset)
+      : file_(file), path_(path), offset_(offset) {}
 
   // Fills `into` with the next bytes; false, with nothing taken, where the file has fewer.
   bool read(std::byte* into, std::size_t size) {
@@ -98,20 +86,14 @@ class Reader {
     if (buffer_.size() < std::max(wanted, std::size_t{1} << 20)) {
       buffer_.resize(std::max(wanted, std::size_t{1} << 20));
     }
-    for (;;) {
-      const ssize_t got =
-          ::pread(fd_, buffer_.data() + end_, buffer_.size() - end_, static_cast<off_t>(offset_));
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        throw JournalError(error_text(path_, "cannot read"));
-      }
-      end_ += static_cast<std::size_t>(got);
-      offset_ += static_cast<std::uint64_t>(got);
-      return got > 0;
-    }
+    const auto got = file_.read_at(buffer_.data() + end_, buffer_.size() - end_, offset_);
+    if (!got) throw JournalError(error_text(path_, "cannot read"));
+    end_ += *got;
+    offset_ += *got;
+    return *got > 0;
   }
 
-  int fd_;
+  const platform::File& file_;
   const std::string& path_;
   std::uint64_t offset_;  // of the byte after the buffer's
   std::vector<std::byte> buffer_;
@@ -120,17 +102,14 @@ class Reader {
 };
 
 // Reads `size` bytes at `offset`, or fewer where the file ends.
-std::size_t read_at(int fd, std::byte* into, std::size_t size, std::uint64_t offset,
-                    const std::string& path) {
+std::size_t read_at(const platform::File& file, std::byte* into, std::size_t size,
+                    std::uint64_t offset, const std::string& path) {
   std::size_t got = 0;
   while (got < size) {
-    const ssize_t now = ::pread(fd, into + got, size - got, static_cast<off_t>(offset + got));
-    if (now < 0) {
-      if (errno == EINTR) continue;
-      throw JournalError(error_text(path, "cannot read"));
-    }
-    if (now == 0) break;
-    got += static_cast<std::size_t>(now);
+    const auto now = file.read_at(into + got, size - got, offset + got);
+    if (!now) throw JournalError(error_text(path, "cannot read"));
+    if (*now == 0) break;
+    got += *now;
   }
   return got;
 }
@@ -152,14 +131,15 @@ Record next_record(Reader& reader, std::uint64_t left, std::vector<std::byte>& p
 
 // Whether a whole record begins anywhere after `from`, before `end`: a bad record with none
 // after it is the end of a write that was cut short; with one, the file was damaged later.
-bool whole_record_after(int fd, const std::string& path, std::uint64_t from, std::uint64_t end) {
+bool whole_record_after(const platform::File& file, const std::string& path, std::uint64_t from,
+                        std::uint64_t end) {
   constexpr std::size_t window = std::size_t{1} << 20;
   constexpr std::size_t looked_at = frame_bytes + record_head;
   std::vector<std::byte> bytes(window + looked_at);
   std::vector<std::byte> payload;
   for (std::uint64_t base = from + 1; base + looked_at <= end; base += window) {
     const std::size_t got = read_at(
-        fd, bytes.data(),
+        file, bytes.data(),
         static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), end - base)), base, path);
     for (std::size_t at = 0; at < window && at + looked_at <= got; ++at) {
       const std::byte* frame = bytes.data() + at;
@@ -173,7 +153,7 @@ bool whole_record_after(int fd, const std::string& path, std::uint64_t from, std
         continue;
       }
       payload.resize(length);
-      if (read_at(fd, payload.data(), length, offset + frame_bytes, path) == length &&
+      if (read_at(file, payload.data(), length, offset + frame_bytes, path) == length &&
           crc32_of(payload) == get<std::uint32_t>(frame + 4)) {
         return true;
       }
@@ -244,75 +224,69 @@ std::string differences(const Fingerprint& journal, const Fingerprint& search) {
   return text;
 }
 
-// Syncs the directory that holds `path`, so that a new file's entry survives a power cut.
-void sync_directory_of(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? std::string(".")
-                             : slash == 0               ? "/"
-                                                        : path.substr(0, slash);
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw JournalError(error_text(path, "cannot open its folder to sync it"));
-  // A file system that cannot sync a folder (EINVAL) keeps its entries some other way.
-  const int synced = ::fsync(fd) == 0 || errno == EINVAL ? 0 : -1;
-  ::close(fd);
-  if (synced != 0) throw JournalError(error_text(path, "cannot sync its folder"));
+// Syncs the folder that holds `path`, so that a new journal's entry survives a power cut.
+void sync_folder_of(const std::string& path) {
+  switch (platform::sync_folder_of(path)) {
+    case platform::FolderSync::synced:
+      return;
+    case platform::FolderSync::cannot_open:
+      throw JournalError(error_text(path, "cannot open its folder to sync it"));
+    case platform::FolderSync::cannot_sync:
+      throw JournalError(error_text(path, "cannot sync its folder"));
+  }
 }
 
 }  // namespace
 
 Journal::Journal(std::string path, std::string_view program) : path_(std::move(path)) {
   // Not blocking on a FIFO: anything but a regular file is refused below. A journal made here
-  // has its directory entry synced with its header.
-  bool created = false;
-  fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
-  if (fd_ < 0 && errno == ENOENT) {
-    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0644);
-    created = fd_ >= 0;
-    if (fd_ < 0 && errno == EEXIST) fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+  // has its folder's entry synced with its header.
+  const platform::File::Opened opened = file_.open(path_);
+  if (opened == platform::File::Opened::failed) {
+    throw JournalError(error_text(path_, "cannot open"));
   }
-  if (fd_ < 0) throw JournalError(error_text(path_, "cannot open"));
+  const bool created = opened == platform::File::Opened::created;
   try {
-    struct stat status {};
-    if (::fstat(fd_, &status) != 0) throw JournalError(error_text(path_, "cannot examine"));
-    if (!S_ISREG(status.st_mode)) {
+    const platform::File::Kind file_kind = file_.kind();
+    if (file_kind == platform::File::Kind::unknown) {
+      throw JournalError(error_text(path_, "cannot examine"));
+    }
+    if (file_kind != platform::File::Kind::regular) {
       throw JournalError("MAGIC_JOURNAL=" + path_ +
                          " is not a regular file; name a file for the journal");
     }
-    for (const int output : {STDOUT_FILENO, STDERR_FILENO}) {
-      struct stat written {};
-      if (::fstat(output, &written) == 0 && written.st_dev == status.st_dev &&
-          written.st_ino == status.st_ino) {
+    for (const int output : {1, 2}) {
+      if (file_.is_standard_stream(output)) {
         throw JournalError("MAGIC_JOURNAL=" + path_ + " is the file standard " +
-                           (output == STDOUT_FILENO ? "output" : "error") +
+                           (output == 1 ? "output" : "error") +
                            " goes to; name another file for the journal");
       }
     }
     // One run at a time: the lock goes with the open file and ends with the process.
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      if (errno == EWOULDBLOCK) {
+    switch (file_.lock()) {
+      case platform::File::Lock::taken:
+        break;
+      case platform::File::Lock::held_elsewhere:
         throw JournalError("MAGIC_JOURNAL=" + path_ +
                            " is in use by another run; let that run end or name another file");
-      }
-      throw JournalError(error_text(path_, "cannot lock"));
+      case platform::File::Lock::failed:
+        throw JournalError(error_text(path_, "cannot lock"));
     }
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-      throw JournalError(error_text(path_, "cannot set up"));
-    }
+    if (!file_.wait_on_reads()) throw JournalError(error_text(path_, "cannot set up"));
 
     // The header line.
     const std::string header = header_line(program);
     std::string start(std::max<std::size_t>(header.size(), 256), '\0');
-    Reader reader(fd_, path_, 0);
+    Reader reader(file_, path_, 0);
     std::size_t got = 0;
     while (got < start.size() && reader.read(reinterpret_cast<std::byte*>(&start[got]), 1)) ++got;
     start.resize(got);
     if (header.starts_with(start)) {
       // New, or killed while its header was written.
-      if (::ftruncate(fd_, 0) != 0) throw JournalError(error_text(path_, "cannot cut"));
-      write_all(fd_, reinterpret_cast<const std::byte*>(header.data()), header.size(), path_);
-      if (::fdatasync(fd_) != 0) throw JournalError(error_text(path_, "cannot sync"));
-      if (created) sync_directory_of(path_);
+      if (!file_.cut(0)) throw JournalError(error_text(path_, "cannot cut"));
+      write_all(file_, reinterpret_cast<const std::byte*>(header.data()), header.size(), path_);
+      if (!file_.sync_data()) throw JournalError(error_text(path_, "cannot sync"));
+      if (created) sync_folder_of(path_);
       size_ = header.size();
       return;
     }
@@ -325,13 +299,15 @@ Journal::Journal(std::string path, std::string_view program) : path_(std::move(p
       return JournalError("MAGIC_JOURNAL=" + path_ + " is damaged at byte " + std::to_string(at) +
                           " (" + what + "); not touching it");
     };
-    const auto whole = static_cast<std::uint64_t>(status.st_size);
-    Reader records(fd_, path_, line_end + 1);
+    const std::optional<std::uint64_t> file_size = file_.size();
+    if (!file_size) throw JournalError(error_text(path_, "cannot examine"));
+    const std::uint64_t whole = *file_size;
+    Reader records(file_, path_, line_end + 1);
     std::uint64_t good = records.offset();
     std::vector<std::byte> payload;
     while (good < whole) {
       if (next_record(records, whole - good, payload) == Record::bad) {
-        if (whole_record_after(fd_, path_, good, whole)) {
+        if (whole_record_after(file_, path_, good, whole)) {
           throw inconsistent(good,
                              "a record that does not match its checksum, whole ones after it");
         }
@@ -391,7 +367,7 @@ Journal::Journal(std::string path, std::string_view program) : path_(std::move(p
       good = records.offset();
     }
     if (good < whole) {
-      if (::ftruncate(fd_, static_cast<off_t>(good)) != 0) {
+      if (!file_.cut(good)) {
         throw JournalError(error_text(path_, "cannot cut its damaged end"));
       }
       std::fprintf(stderr,
@@ -400,18 +376,14 @@ Journal::Journal(std::string path, std::string_view program) : path_(std::move(p
                    static_cast<int>(program.size()), program.data(), path_.c_str());
     }
     size_ = good;
-    if (::lseek(fd_, static_cast<off_t>(size_), SEEK_SET) < 0) {
-      throw JournalError(error_text(path_, "cannot seek"));
-    }
+    if (!file_.seek(size_)) throw JournalError(error_text(path_, "cannot seek"));
   } catch (...) {
-    ::close(fd_);
+    file_.close();
     throw;
   }
 }
 
-Journal::~Journal() {
-  if (fd_ >= 0) ::close(fd_);
-}
+Journal::~Journal() = default;
 
 Journal* Journal::of_process(std::string_view program) {
   static const char* const path = std::getenv("MAGIC_JOURNAL");
@@ -461,7 +433,7 @@ void Journal::replay(
     const std::function<bool(std::uint64_t, std::span<const std::byte>)>& take) const {
   if (run >= runs_.size()) return;
   const Run& recorded = runs_[run];
-  Reader reader(fd_, path_, recorded.first_offset);
+  Reader reader(file_, path_, recorded.first_offset);
   std::vector<std::byte> payload;
   std::uint64_t objects = 0;
   while (reader.offset() < recorded.end_offset) {
@@ -496,7 +468,7 @@ void Journal::checkpoint(std::uint32_t run, std::uint64_t items, std::uint64_t o
   record.insert(record.end(), last_item.begin(), last_item.end());
   record.insert(record.end(), kept.begin(), kept.end());
   append(record);
-  if (synced_ && ::fdatasync(fd_) != 0) throw JournalError(error_text(path_, "cannot sync"));
+  if (synced_ && !file_.sync_data()) throw JournalError(error_text(path_, "cannot sync"));
   Run& current = runs_.back();
   current.end_offset = size_;
   current.resume = ResumePoint{items, objects, {last_item.begin(), last_item.end()}};
@@ -508,7 +480,7 @@ void Journal::append(const std::vector<std::byte>& payload) {
   put(record, static_cast<std::uint32_t>(payload.size()));
   put(record, crc32_of(payload));
   record.insert(record.end(), payload.begin(), payload.end());
-  write_all(fd_, record.data(), record.size(), path_);
+  write_all(file_, record.data(), record.size(), path_);
   size_ += record.size();
 }
 

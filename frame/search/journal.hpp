@@ -36,6 +36,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "frame/platform.hpp"
+
 namespace frame::search {
 
 // The journal cannot be used: it belongs to another program, search or format, another run has
@@ -135,7 +137,7 @@ class Journal {
   void append(const std::vector<std::byte>& record);
 
   std::string path_;
-  int fd_ = -1;
+  platform::File file_;
   std::uint64_t size_ = 0;
   std::uint32_t next_run_ = 0;
   std::vector<Run> runs_;
