@@ -18,6 +18,19 @@
 namespace cube4 {
 
 class SymmetricSearch {
+  // shifted_down() by a fixed amount of less than 64 either way, taken apart once so that it
+  // costs two shifts and no branch on its direction, which changes from side to side.
+  struct Shift {
+    std::uint8_t right = 0;
+    std::uint8_t left = 0;
+    static constexpr bool fits(int by) { return by > -64 && by < 64; }
+    static constexpr Shift by(int places) {
+      return {static_cast<std::uint8_t>(places > 0 ? places : 0),
+              static_cast<std::uint8_t>(places < 0 ? -places : 0)};
+    }
+    constexpr Mask of(Mask mask) const { return (mask >> right) << left; }
+  };
+
  public:
   // A work item: S1 = `m11`, S2 and S3. An `m11` without any S2 has one empty item (S2 = 0),
   // so that its count is still reported.
@@ -245,8 +258,8 @@ class SymmetricSearch {
       forced(k22 - s21, [&] {
         forced(s21 + d23, [&] {
           forced(k24 - s21, [&] {
-            sides_.push_back(
-                {before & ~free_.mask(), s_[17], s_[19], s21, s_[17] + s_[20], s_[18] + s_[19]});
+            sides_.push_back({before & ~free_.mask(), s_[17], s_[19], s21, s_[17] + s_[20],
+                              Shift::by(s_[17] + s_[20] - complement_sum)});
           });
         });
       });
@@ -334,21 +347,30 @@ class SymmetricSearch {
     const int s9_s12 = s_[9] + s_[12];
     const int ends = (magic_constant - s_[5] - s_[2]) + (magic_constant - s_[7] - s_[4]);
     const int k31 = magic_constant - s_[13] - s_[16];
+    // The tests of S25 shift the numbers a side leaves by amounts that are the same for every
+    // side, but for S27 = 130 - (S17 + S20) - S25: S26 = k26 - S25, and S28 = S25 + d28 where
+    // d28 = S17 + S20 + d28_less_ends, since S18 + S19 = k18 + k20 - (S17 + S20). S28 is tested
+    // as the number `beyond_s27` above S27's complement, both shifted by S27's move at once.
+    const Shift to_s26 = Shift::by(complement_sum - k26);
+    const int d28_less_ends = s9_s12 - k18 - k20;
+    const int beyond_s27 = d28_less_ends + complement_sum;
+    if (!Shift::fits(beyond_s27)) return;
+    const Shift to_s28 = Shift::by(beyond_s27);
+    const Mask free = free_.mask();
     for (std::size_t w = 0; w < words_; ++w) {
       const Mask alive = alive_[1][w] & ~(edge_users[0][w] | edge_users[1][w] | edge_users[2][w] |
                                           edge_users[3][w]);
       for (Mask bits = alive; bits != 0; bits &= bits - 1) {
         const Side& side = sides_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
         // The free numbers are closed under complements, so k - x is free exactly when
-        // x + 65 - k is.
-        const Mask left = free_.mask() & ~side.numbers;
-        const int d28 = s9_s12 - side.s18_s19;
-        Mask s25s = left & shifted_down(left, complement_sum - k26) &
-                    either_way(left, side.ends - complement_sum) & shifted_down(left, d28);
+        // x + 65 - k is: S25 with S26, S27 and S28 all free.
+        const Mask left = free & ~side.numbers;
+        Mask s25s = left & to_s26.of(left) & side.to_s27.of(left & to_s28.of(left));
         if (s25s == 0) continue;
         // S29 of the other middle, from the same numbers: S30 = 130 - S21 - S24 - S29 (row 2),
         // S31 = k31 - S29 (column 2), S32 = S29 - d28 (row 3), where S21 + S24 = ends - (S17 +
         // S20) by pillar (2,1).
+        const int d28 = side.ends + d28_less_ends;
         const int k30 = magic_constant - ends + side.ends;
         if ((left & shifted_down(left, complement_sum - k30) &
              shifted_down(left, complement_sum - k31) & shifted_down(left, -d28)) == 0) {
@@ -405,14 +427,6 @@ class SymmetricSearch {
     return static_cast<std::size_t>((x <= complement_sum / 2 ? x : complement_sum - x) - 1);
   }
 
-  // shifted_down() for a shift of less than 64 either way, without a branch on its direction, which
-  // changes from side to side.
-  static Mask either_way(Mask mask, int by) {
-    const int right = by > 0 ? by : 0;
-    const int left = by < 0 ? -by : 0;
-    return (mask >> right) << left;
-  }
-
   static int pop(Mask& mask) {
     const int x = std::countr_zero(mask) + 1;
     mask &= mask - 1;
@@ -426,12 +440,12 @@ class SymmetricSearch {
   FreeNumbers free_ = all_free;
 
   // A side: the numbers it takes (with their complements) and its chosen cells.
-  // S17 + S20 and S18 + S19 are kept for the middles' rules.
+  // S17 + S20 is kept for the middles' rules.
   struct Side {
     Mask numbers;
     int s17, s19, s21;
     int ends;
-    int s18_s19;
+    Shift to_s27;  // S27 = 130 - (S17 + S20) - S25
   };
   std::vector<Side> sides_;
   std::size_t words_ = 0;
