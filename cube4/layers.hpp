@@ -50,6 +50,7 @@ inline constexpr frame::search::Counted<ValueCount> cubes_by_value{
 struct CubeCounter {
   std::int64_t count = 0;
   void operator()(const auto&) { ++count; }
+  void add(std::int64_t cubes) { count += cubes; }
 };
 
 // The visitor of one work item's count: adds, and passes on the question whether the run that
@@ -59,6 +60,7 @@ struct ItemCubeCounter {
   const Sink& sink;
   std::int64_t count = 0;
   void operator()(const auto&) { ++count; }
+  void add(std::int64_t cubes) { count += cubes; }
   bool stop_requested() const { return frame::search::stop_requested(sink); }
 };
 

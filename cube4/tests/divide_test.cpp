@@ -14,6 +14,7 @@
 
 namespace {
 
+using cube4::test_support::count;
 using cube4::test_support::ItemSink;
 using cube4::test_support::run_item;
 using cube4::test_support::Tally;
@@ -56,12 +57,16 @@ TEST(DivideTest, SymmetricSearchCountsWhatThePlainLevelsCountBelowPartsOfItemsAc
     const auto parts = symmetric_parts(item);
     for (std::size_t j = parts.size() / 6; j < parts.size(); j += parts.size() / 6 + 1) {
       const auto [s5, s6, s7] = parts[j];
+      // Counted in bulk, as the program counts, and cube by cube.
+      const std::int64_t counted = count(search, item, {s5, s6, s7});
       Tally tally;
       visit(search, item, tally, {}, {s5, s6, s7});
-      EXPECT_EQ(tally.cubes, plain.count(item.m11, item.s2, item.s3, {s5, s6, s7}))
+      const std::int64_t expected = plain.count(item.m11, item.s2, item.s3, {s5, s6, s7});
+      EXPECT_EQ(counted, expected)
           << item.m11 << " " << item.s2 << " " << item.s3 << " " << s5 << " " << s6 << " " << s7;
-      cubes += tally.cubes;
-      parts_with_cubes += tally.cubes > 0 ? 1 : 0;
+      EXPECT_EQ(tally.cubes, expected);
+      cubes += counted;
+      parts_with_cubes += counted > 0 ? 1 : 0;
       ++parts_tried;
     }
   }

@@ -25,6 +25,13 @@ frame::search::Flow visit(SymmetricSearch& search, const SymmetricSearch::Item& 
   return search.visit_subtree(item, visitor, part);
 }
 
+std::int64_t count(SymmetricSearch& search, const SymmetricSearch::Item& item,
+                   const SymmetricSearch::Part& part) {
+  CubeCounter counter;
+  search.visit_subtree(item, counter, part);
+  return counter.count;
+}
+
 frame::search::Flow visit(PanSearch& search, const PanSearch::Item& item, Tally& tally,
                           const Check& check, const PanSearch::Part& part) {
   Visitor visitor{tally, check};

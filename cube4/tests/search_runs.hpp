@@ -34,6 +34,11 @@ frame::search::Flow visit(PanSearch& search, const PanSearch::Item& item, Tally&
 frame::search::Flow visit(SymmetricPanSearch& search, const SymmetricPanSearch::Item& item,
                           Tally& tally, const Check& check = {});
 
+// The cubes below a symmetric item (a part of it, where given) as the programs count them, in
+// bulk, without meeting each cube.
+std::int64_t count(SymmetricSearch& search, const SymmetricSearch::Item& item,
+                   const SymmetricSearch::Part& part = {});
+
 // The sink of a work item run as the programs run it: keeps the count it is handed, and tells
 // the run to stop once it has answered `go_on_answers` questions whether to.
 struct ItemSink {

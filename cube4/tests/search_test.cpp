@@ -84,6 +84,7 @@ TEST(SymmetricSearchTest, MeetsTheCubesOfThePlainLevelsBelowOneSubtree) {
   EXPECT_GT(tally.cubes, 0);
   cube4::plain::SymmetricLevels plain;
   EXPECT_EQ(tally.cubes, plain.count(29, 33, 8));
+  EXPECT_EQ(cube4::test_support::count(search, {29, 33, 8, false}), tally.cubes);
   EXPECT_EQ(tally.faults, 0) << tally.first_fault;
 }
 
