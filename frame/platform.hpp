@@ -21,7 +21,9 @@ bool is_terminal(std::FILE* stream);
 void write_bytes_as_given(std::FILE* stream);
 
 // Whether the console takes UTF-8: under a UTF-8 locale (LC_ALL, LC_CTYPE, LANG, as the C
-// library reads them) on Linux, with the console's output code page UTF-8 on Windows.
+// library reads them) on Linux. On Windows, with the console's output code page UTF-8 (65001);
+// output redirected to a file or a pipe takes UTF-8 with MAGIC_ENCODING=utf-8 or where the
+// system's code page is UTF-8, else CP932 (also asked for with MAGIC_ENCODING=cp932).
 bool output_takes_utf8();
 
 // `utf8_text` in code page 932 (Shift_JIS). Throws std::runtime_error when a character has no

@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "frame/platform.hpp"
 
@@ -33,7 +35,19 @@ void write_bytes_as_given(std::FILE* stream) {
 }
 
 bool output_takes_utf8() {
-  return ::GetConsoleOutputCP() == CP_UTF8;
+  // A console shows its output code page: 65001 is UTF-8; anything else gets CP932, which a
+  // Japanese console (932) shows as the programs mean it.
+  if (is_terminal(stdout)) return ::GetConsoleOutputCP() == CP_UTF8;
+  // Redirected to a file or a pipe: CP932, the programs' own bytes, unless MAGIC_ENCODING names
+  // the encoding or the system's code page is UTF-8.
+  if (const char* asked = std::getenv("MAGIC_ENCODING"); asked != nullptr) {
+    std::string name(asked);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    if (name == "utf-8" || name == "utf8") return true;
+    if (name == "cp932" || name == "shift_jis") return false;
+  }
+  return ::GetACP() == CP_UTF8;
 }
 
 std::string utf8_to_cp932(std::string_view utf8_text) {
