@@ -83,9 +83,10 @@ void pan_plain(benchmark::State& state) {
   report(state, cubes);
 }
 
-// A program's search over a range of outer values through the runner, on `workers` threads.
-template <class Search>
-void whole_values(benchmark::State& state, Search search, int workers) {
+// A program's search over a range of outer values through the runner, on `workers` threads. The
+// search is made afresh for each run, as a program makes it: its copies share what it counted.
+template <class Make>
+void whole_values(benchmark::State& state, Make make, int workers) {
   std::int64_t cubes = 0;
   for (auto _ : state) {
     cubes = 0;
@@ -93,17 +94,17 @@ void whole_values(benchmark::State& state, Search search, int workers) {
       cubes += found.count;
       return frame::search::Flow::go_on;
     };
-    frame::search::run(search, add, nullptr, workers);
+    frame::search::run(make(), add, nullptr, workers);
   }
   report(state, cubes);
 }
 
-template <class Search>
-void add_whole(const std::string& name, const Search& search) {
+template <class Make>
+void add_whole(const std::string& name, const Make& make) {
   const int cores = frame::search::worker_count();
   for (const int workers : {1, cores}) {
     benchmark::RegisterBenchmark((name + "/threads:" + std::to_string(workers)).c_str(),
-                                 whole_values<Search>, search, workers)
+                                 whole_values<Make>, make, workers)
         ->Unit(benchmark::kSecond)
         ->Iterations(1)
         ->UseRealTime();
@@ -121,9 +122,9 @@ int main(int argc, char** argv) {
   for (const auto& [name, measure] : one_thread) {
     benchmark::RegisterBenchmark(name, measure)->Unit(benchmark::kSecond)->Iterations(1);
   }
-  add_whole("symmetric/m11_28_to_32", cube4::SymmetricSearch(28, 32));
-  add_whole("pan_equal/m12_54_to_64", cube4::PanSearch::equal_sums(54, 64));
-  add_whole("symmetric_pan/C_33", cube4::SymmetricPanSearch(33, 33));
+  add_whole("symmetric/m11_28_to_32", [] { return cube4::SymmetricSearch(28, 32); });
+  add_whole("pan_equal/m12_54_to_64", [] { return cube4::PanSearch::equal_sums(54, 64); });
+  add_whole("symmetric_pan/C_33", [] { return cube4::SymmetricPanSearch(33, 33); });
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -31,12 +31,22 @@
 // of alpha one to one onto those of k10 - k12 - alpha, or those of beta onto k18 - k20 - beta; a
 // count takes each such pair of values once and counts it twice. A visitor that takes each cube
 // (not a count) meets every alpha and beta.
+//
+// Swapping layers 2 and 3 keeps layer 4, and so the corners' order, every row, column and pillar,
+// and every mirror pair (so the space diagonals, two mirror pairs each): new layer 3 is the old
+// layer 3 turned half a turn, each number replaced by its complement, and S3 becomes
+// 65 - S4 = 65 + S2 - m11 - S3. So the item (m11, S2, S3) has as many cubes as its mirror item
+// (m11, S2, 65 + S2 - m11 - S3), and a run counts only one of the two: the copies of a search
+// share the counts of the items run, and an item whose mirror is among them takes its count.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <concepts>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "cube4/free_numbers.hpp"
@@ -72,7 +82,8 @@ class SymmetricSearch {
       : first_m11_(first_m11),
         last_m11_(last_m11),
         by_alpha_(2 * span + 1),
-        by_beta_(2 * span + 1) {}
+        by_beta_(2 * span + 1),
+        counted_(std::make_shared<ItemCounts>()) {}
 
   std::vector<Item> items() const {
     std::vector<Item> listed;
@@ -90,12 +101,23 @@ class SymmetricSearch {
     return listed;
   }
 
+  // Counts the item, or takes the count of its mirror item where this search or a copy of it
+  // has counted that.
   template <class Sink>
   Flow run(const Item& item, Sink& sink) {
+    if (item.s2 != 0) {
+      if (const auto known = counted_->of(item.m11, item.s2, mirror_s3(item))) {
+        return sink(ValueCount{item.m11, *known, item.closes_value});
+      }
+    }
     ItemCubeCounter<Sink> counter{sink};
     if (visit_subtree(item, counter) == Flow::stop) return Flow::stop;
+    if (item.s2 != 0) counted_->keep(item.m11, item.s2, item.s3, counter.count);
     return sink(ValueCount{item.m11, counter.count, item.closes_value});
   }
+
+  // The S3 of the item whose cubes are this item's with layers 2 and 3 swapped.
+  static int mirror_s3(const Item& item) { return complement_sum + item.s2 - item.m11 - item.s3; }
 
   // A part of an item, for counting an item piece by piece: the numbers of S5, S6 and S7
   // (0: all of them).
@@ -499,6 +521,28 @@ class SymmetricSearch {
     return x;
   }
 
+  // The counts of the items counted, by m11, S2 and S3 (each in 1..64), shared by the threads.
+  class ItemCounts {
+   public:
+    std::optional<std::int64_t> of(int m11, int s2, int s3) const {
+      if (s3 < 1 || s3 > largest) return std::nullopt;
+      // Held as count + 1: 0 is not counted yet.
+      const std::int64_t held = counts_[index(m11, s2, s3)].load(std::memory_order_acquire);
+      if (held == 0) return std::nullopt;
+      return held - 1;
+    }
+    void keep(int m11, int s2, int s3, std::int64_t count) {
+      counts_[index(m11, s2, s3)].store(count + 1, std::memory_order_release);
+    }
+
+   private:
+    static std::size_t index(int m11, int s2, int s3) {
+      return static_cast<std::size_t>(((m11 - 1) * largest + s2 - 1) * largest + s3 - 1);
+    }
+    std::vector<std::atomic<std::int64_t>> counts_ =
+        std::vector<std::atomic<std::int64_t>>(std::size_t{largest} * largest * largest);
+  };
+
   int first_m11_;
   int last_m11_;
   Part part_;
@@ -518,6 +562,7 @@ class SymmetricSearch {
   Group middle3_;
   std::array<const Group*, groups> group_{};
   std::array<int, groups> choice_{};
+  std::shared_ptr<ItemCounts> counted_;
 };
 
 static_assert(frame::search::Search<SymmetricSearch>);

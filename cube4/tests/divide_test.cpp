@@ -76,6 +76,50 @@ TEST(DivideTest, SymmetricSearchCountsWhatThePlainLevelsCountBelowPartsOfItemsAc
   EXPECT_GT(cubes, 400);
 }
 
+// Layers 2 and 3 swapped: S3 becomes 65 - S4 and S7 becomes 65 - S8, the rest of the corners
+// stay. The plain levels count as many cubes on both sides, part by part, across the item list.
+TEST(DivideTest, SymmetricPartsAndTheirLayerSwappedMirrorsHaveTheSameCubes) {
+  cube4::SymmetricSearch search;
+  const auto items = search.items();
+  cube4::plain::SymmetricLevels plain;
+  std::int64_t cubes = 0;
+  int parts_tried = 0;
+  for (std::size_t i = 500; i < items.size(); i += 1000) {
+    const auto& item = items[i];
+    const int s4 = item.m11 + item.s3 - item.s2;
+    EXPECT_EQ(cube4::SymmetricSearch::mirror_s3(item), 65 - s4);
+    const auto parts = symmetric_parts(item);
+    for (std::size_t j = parts.size() / 4; j < parts.size(); j += parts.size() / 4 + 1) {
+      const auto [s5, s6, s7] = parts[j];
+      const int s8 = s5 + s7 - s6;
+      const std::int64_t expected = plain.count(item.m11, item.s2, item.s3, {s5, s6, s7});
+      EXPECT_EQ(plain.count(item.m11, item.s2, 65 - s4, {s5, s6, 65 - s8}), expected)
+          << item.m11 << " " << item.s2 << " " << item.s3 << " " << s5 << " " << s6 << " " << s7;
+      cubes += expected;
+      ++parts_tried;
+    }
+  }
+  EXPECT_GT(parts_tried, 100);
+  EXPECT_GT(cubes, 200);
+}
+
+// A run counts one item of each mirror pair and gives the other its count: what it reports for
+// each item of m11 = 29, S2 = 33 (most of them with cubes) is what a search of its own counts.
+TEST(DivideTest, SymmetricSearchRunReportsEachItemsOwnCountWhenItsMirrorWasCounted) {
+  cube4::SymmetricSearch run(29, 29);
+  int with_cubes = 0;
+  for (const auto& item : run.items()) {
+    if (item.s2 != 33) continue;
+    ItemSink sink;
+    cube4::SymmetricSearch copy = run;  // as the runner copies it for each item
+    run_item(copy, item, sink);
+    cube4::SymmetricSearch alone(29, 29);
+    EXPECT_EQ(sink.count, count(alone, item)) << item.s3;
+    with_cubes += sink.count > 0 ? 1 : 0;
+  }
+  EXPECT_GT(with_cubes, 20);
+}
+
 TEST(DivideTest, SymmetricSearchCountsWhatThePlainLevelsCountBelowEveryItemOfTheLargestValues) {
   // m11 = 30 to 32: no cube has all eight corners at least 30, yet their items are searched.
   cube4::SymmetricSearch search(30, 32);
