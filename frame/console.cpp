@@ -232,7 +232,7 @@ void Console::check_reader() {
 }
 
 void Console::output_failed(int error) {
-  if (error == EPIPE) platform::end_as_reader_gone();
+  if (platform::reader_left(error)) platform::end_as_reader_gone();
   status_line_.end();
   std::fprintf(stderr, "%s: cannot write the output: %s\n", program_name_.c_str(),
                std::strerror(error));

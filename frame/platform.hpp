@@ -33,6 +33,10 @@ std::string utf8_to_cp932(std::string_view utf8_text);
 // Whether `output` is a pipe whose reader has gone.
 bool reader_gone(std::FILE* output);
 
+// Whether the write to the output that just failed with `error` (errno) failed because the
+// output is a pipe whose reader has gone. Asked at once, before any other call.
+bool reader_left(int error);
+
 // Ends the process, silently, the way writing to a pipe whose reader has gone ends a tool.
 [[noreturn]] void end_as_reader_gone();
 

@@ -58,6 +58,10 @@ bool reader_gone(std::FILE* output) {
   return ::poll(&polled, 1, 0) == 1 && (polled.revents & POLLERR) != 0;
 }
 
+bool reader_left(int error) {
+  return error == EPIPE;
+}
+
 void end_as_reader_gone() {
   // By the signal the process ignored or missed, as any Unix tool ends.
   std::signal(SIGPIPE, SIG_DFL);

@@ -22,6 +22,11 @@ HANDLE handle_of(std::intptr_t handle) {
   return reinterpret_cast<HANDLE>(handle);
 }
 
+// Whether a write failed with `error` because the pipe's reader has closed it.
+bool closed_pipe(DWORD error) {
+  return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED;
+}
+
 }  // namespace
 
 bool is_terminal(std::FILE* stream) {
@@ -80,8 +85,13 @@ bool reader_gone(std::FILE* output) {
   // Writing nothing to a pipe fails once its reader has closed it.
   DWORD written = 0;
   if (::WriteFile(handle, "", 0, &written, nullptr) != 0) return false;
-  const DWORD error = ::GetLastError();
-  return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE;
+  return closed_pipe(::GetLastError());
+}
+
+bool reader_left(int error) {
+  // The C runtime may map the system's error for a closed pipe to another errno (EINVAL under
+  // Wine, whose error is ERROR_PIPE_NOT_CONNECTED): the system's own error tells.
+  return error == EPIPE || closed_pipe(::GetLastError());
 }
 
 void end_as_reader_gone() {

@@ -4,8 +4,11 @@
 // checkpoint to go on from. At the end of a run, one line on standard error says how many items
 // it searched (those a journal gave back not counted). With --files-up-to, no file it writes may
 // grow past BYTES: a write beyond fails as on a full disk (the process's file size limit, with
-// SIGXFSZ ignored).
+// SIGXFSZ ignored); not on Windows, where the harness runs under Wine for the Windows build's
+// tests.
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <charconv>
 #include <csignal>
@@ -49,12 +52,18 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "long-search-harness: %s is not a size\n", argv[argc - 1]);
       return 2;
     }
+#ifdef _WIN32
+    std::fprintf(stderr, "long-search-harness: %s: no file size limit on Windows\n",
+                 argv[argc - 1]);
+    return 2;
+#else
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
       std::perror("long-search-harness: setrlimit");
       return 2;
     }
+#endif
     --argc;
   }
   if (argc >= 2) {

@@ -3,6 +3,10 @@
 // count and run again with it, the output of a run never stopped, searching fewer items; a
 // journal of another item list refused; a journal that cannot grow, or an output on a full
 // disk, ending the run with one line, status 1 and no total.
+//
+// Built with WINDOWS_HARNESS (the harness of the Windows build) and WINE, the same runs of the
+// harness go through Wine on 2 threads, against the in-process run of this build: in UTF-8 and in
+// CP932, killed and resumed, refused, and on a full disk (the journal's size limit is POSIX's).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -33,6 +37,12 @@ void PrintTo(const ProgramEntry& program, std::ostream* out) {
 }  // namespace frame
 
 namespace {
+
+#ifdef WINDOWS_HARNESS
+constexpr bool under_wine = true;
+#else
+constexpr bool under_wine = false;
+#endif
 
 // The output with the seconds figures (a number, blanks, "seconds") blanked: runs take
 // different times.
@@ -135,10 +145,17 @@ class LongSearchTest : public ::testing::TestWithParam<frame::ProgramEntry> {
   }
   void TearDown() override { std::filesystem::remove(journal_); }
 
-  // The harness's command for the program, on its journal.
-  std::string harness_command() const {
-    return "LC_ALL=C.UTF-8 MAGIC_THREADS=2 MAGIC_JOURNAL='" + journal_.string() +
+  // The harness's command for the program, on its journal, printing in `encoding`.
+  std::string harness_command(const char* encoding = "utf-8") const {
+#ifdef WINDOWS_HARNESS
+    return std::string("WINEDEBUG=-all MAGIC_ENCODING=") + encoding +
+           " MAGIC_THREADS=2 MAGIC_JOURNAL='" + journal_.string() +
+           "' '" WINE "' '" WINDOWS_HARNESS "' " + std::string(GetParam().name);
+#else
+    const std::string locale = std::string_view(encoding) == "utf-8" ? "C.UTF-8" : "C";
+    return "LC_ALL=" + locale + " MAGIC_THREADS=2 MAGIC_JOURNAL='" + journal_.string() +
            "' '" LONG_SEARCH_HARNESS "' " + std::string(GetParam().name);
+#endif
   }
 
   // The harness's run of the program as a process, with `before` in front of the command and
@@ -177,9 +194,18 @@ TEST_P(LongSearchTest, PrintsTheSerialOutputWhateverTheThreadsStopsAndFailures) 
   const auto cut_run = [&](frame::Console& console) { program.run_until(console, program.cut); };
   const std::string serial = frame::test_support::run_in_memory_with_threads(cut_run, 1, "1\n");
   ASSERT_FALSE(serial.empty());
-  for (const int threads : {2, 3}) {
-    EXPECT_EQ(frame::test_support::run_in_memory_with_threads(cut_run, threads, "1\n"), serial)
-        << threads << " threads";
+  if (under_wine) {
+    // In CP932 as well, as the console of a Japanese Windows shows it.
+    const auto cp932 = frame::test_support::run_command(harness_command("cp932"), "1\n");
+    ASSERT_EQ(cp932.exit_status, 0) << cp932.error;
+    EXPECT_EQ(without_seconds(cp932.output), without_seconds(frame::test_support::run_in_memory(
+                                                 cut_run, "1\n", frame::Encoding::cp932)));
+    std::filesystem::remove(journal_);
+  } else {
+    for (const int threads : {2, 3}) {
+      EXPECT_EQ(frame::test_support::run_in_memory_with_threads(cut_run, threads, "1\n"), serial)
+          << threads << " threads";
+    }
   }
 
   // The whole cut run as a process, then killed once its journal keeps a printed square (or a
@@ -222,8 +248,9 @@ TEST_P(LongSearchTest, PrintsTheSerialOutputWhateverTheThreadsStopsAndFailures) 
   };
   const std::string journal_full =
       " --files-up-to=" + std::to_string(header_and_fingerprint(program.name) + 1);
-  for (const Failure& failure : {Failure{journal_full, "File too large"},
-                                 Failure{" > /dev/full", "cannot write the output"}}) {
+  std::vector<Failure> failures{Failure{" > /dev/full", "cannot write the output"}};
+  if (!under_wine) failures.push_back(Failure{journal_full, "File too large"});
+  for (const Failure& failure : failures) {
     std::filesystem::remove(journal_);
     const auto failed = harness("", failure.after);
     EXPECT_EQ(failed.exit_status, 1) << failure.message;
