@@ -266,6 +266,18 @@ std::string read_file(const std::filesystem::path& path) {
   return ::testing::AssertionSuccess();
 }
 
+std::string without_seconds_lines(const std::string& output) {
+  std::string kept;
+  for (std::size_t start = 0; start < output.size();) {
+    std::size_t end = output.find('\n', start);
+    end = end == std::string::npos ? output.size() : end + 1;
+    const std::string line = output.substr(start, end - start);
+    kept += line.find("seconds") == std::string::npos ? line : "(seconds)\n";
+    start = end;
+  }
+  return kept;
+}
+
 std::string decoded(std::string_view printed, Encoding encoding) {
   if (encoding == Encoding::utf8) return std::string(printed);
   iconv_t converter = iconv_open("UTF-8", "CP932");

@@ -75,6 +75,10 @@ std::string read_file(const std::filesystem::path& path);
 // Bytes that are not CP932 throw std::runtime_error naming the offset of the first of them.
 std::string decoded(std::string_view printed, Encoding encoding);
 
+// The output with every line that reports seconds replaced by "(seconds)": two runs may differ
+// there.
+std::string without_seconds_lines(const std::string& output);
+
 // Compares what a program printed in `encoding` with the expected transcript, written in UTF-8
 // as for `same_transcript`. CP932 output is decoded back to UTF-8 for the comparison, and no line
 // of it may hold the UTF-8 bytes of an expected line that goes beyond ASCII (output left

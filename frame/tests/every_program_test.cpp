@@ -13,20 +13,6 @@
 
 namespace {
 
-// The output with every line that reports seconds taken out: two runs may differ there.
-std::string without_seconds_lines(const std::string& output) {
-  std::string kept;
-  std::size_t start = 0;
-  while (start < output.size()) {
-    std::size_t end = output.find('\n', start);
-    end = end == std::string::npos ? output.size() : end + 1;
-    const std::string line = output.substr(start, end - start);
-    kept += line.find("seconds") == std::string::npos ? line : "(seconds)\n";
-    start = end;
-  }
-  return kept;
-}
-
 // `text` as a sed pattern that matches it literally.
 std::string as_sed_pattern(std::string_view text) {
   std::string pattern;
@@ -81,9 +67,9 @@ TEST_P(EveryProgramTest, RunsToItsClosingPromptInBothEncodings) {
   EXPECT_EQ(cp932.error, "");
   EXPECT_FALSE(utf8.output.empty());
   // Compared line by line: a listing's output is megabytes, too long for a full diff.
-  EXPECT_TRUE(frame::test_support::same_transcript(without_seconds_lines(utf8.output),
-                                                   without_seconds_lines(cp932.output),
-                                                   frame::Encoding::cp932));
+  EXPECT_TRUE(frame::test_support::same_transcript(
+      frame::test_support::without_seconds_lines(utf8.output),
+      frame::test_support::without_seconds_lines(cp932.output), frame::Encoding::cp932));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryProgramTest, ::testing::ValuesIn(frame::program_table()),

@@ -17,6 +17,7 @@ namespace {
 
 using frame::Encoding;
 using frame::test_support::TranscriptCase;
+using frame::test_support::without_seconds_lines;
 
 const std::filesystem::path windows_programs = WINDOWS_PROGRAM_DIR;
 const std::string wine = WINE;
@@ -61,19 +62,6 @@ TEST_P(WindowsGoldenTest, TheExeUnderWinePrintsTheGoldenTranscript) {
         << test_case.program << " / " << test_case.name << " in "
         << (encoding == Encoding::utf8 ? "UTF-8" : "CP932") << "; standard error: " << run.error;
   }
-}
-
-// The output with every line that reports seconds taken out: two runs may differ there.
-std::string without_seconds_lines(const std::string& output) {
-  std::string kept;
-  for (std::size_t start = 0; start < output.size();) {
-    std::size_t end = output.find('\n', start);
-    end = end == std::string::npos ? output.size() : end + 1;
-    const std::string line = output.substr(start, end - start);
-    kept += line.find("seconds") == std::string::npos ? line : "(seconds)\n";
-    start = end;
-  }
-  return kept;
 }
 
 TEST(WindowsSearchTest, Sq5symAllOnTwoThreadsListsWhatThisBuildLists) {
