@@ -53,15 +53,12 @@ constexpr void release_closed(FreeNumbers& free, Mask numbers) {
   free.release(numbers, numbers);
 }
 
-// Calls `visit(x)` for each candidate of `mask` in increasing order; stops when it returns false.
-template <class Visit>
-constexpr bool each_candidate(Mask mask, Visit&& visit) {
-  while (mask != 0) {
-    const int x = std::countr_zero(mask) + 1;
-    mask &= mask - 1;
-    if (!visit(x)) return false;
-  }
-  return true;
+// Takes the smallest candidate out of `mask` (not empty) and returns it: the searches' loops over
+// their candidates, `while (mask != 0) { const int x = pop_lowest(mask); ... }`.
+constexpr int pop_lowest(Mask& mask) {
+  const int x = std::countr_zero(mask) + 1;
+  mask &= mask - 1;
+  return x;
 }
 
 }  // namespace cube4

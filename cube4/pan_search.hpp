@@ -162,12 +162,6 @@ class PanSearch {
   Mask fits(int sign, int k, int t) const { return fits(free_, sign, k, t); }
   Mask chosen(int t) const { return fits(1, 0, t); }
 
-  static int pop(Mask& mask) {
-    const int x = std::countr_zero(mask) + 1;
-    mask &= mask - 1;
-    return x;
-  }
-
   // 1. (4,2,1) [D] above (4,1,2), then row 3 of layer 4 with (4,4,1) [D] of column 1, larger
   // than (4,2,1). With rows 1 and 3 known, rows 1 and 3 of layer 3 are closed (row 3 of layer 3
   // holds the pillar partners of row 1), so they are listed once here, before rows 2 and 4.
@@ -176,7 +170,7 @@ class PanSearch {
     Flow flow = Flow::go_on;
     Mask a21s = chosen(d_) & candidates(a_[1][2] + 1, largest) & only(part_.a21);
     while (a21s != 0 && flow == Flow::go_on) {
-      const int a21 = pop(a21s);
+      const int a21 = pop_lowest(a21s);
       a_[2][1] = a21;
       place(a21, d_, [&] {
         // (4,3,1) [C], with (4,4,1) [D]. A run that must stop leaves the item before the next
@@ -188,7 +182,7 @@ class PanSearch {
             flow = Flow::stop;
             return;
           }
-          const int a31 = pop(a31s);
+          const int a31 = pop_lowest(a31s);
           a_[3][1] = a31;
           place(a31, c_, [&] {
             a_[4][1] = k41 - a31;
@@ -196,14 +190,14 @@ class PanSearch {
               // (4,3,2) [D].
               Mask a32s = chosen(d_) & only(part_.a32);
               while (a32s != 0) {
-                const int a32 = pop(a32s);
+                const int a32 = pop_lowest(a32s);
                 a_[3][2] = a32;
                 place(a32, d_, [&] {
                   // (4,3,3) [C], with (4,3,4) [D] of row 3.
                   const int k34 = magic_constant - a31 - a32;
                   Mask a33s = chosen(c_) & fits(-1, k34, d_);
                   while (a33s != 0) {
-                    const int a33 = pop(a33s);
+                    const int a33 = pop_lowest(a33s);
                     a_[3][3] = a33;
                     place(a33, c_, [&] {
                       a_[3][4] = k34 - a33;
@@ -237,13 +231,13 @@ class PanSearch {
     const int d33 = 1 - a_[3][3];
     Mask b11s = chosen(d_) & candidates(a_[2][1] + 1, (d_ - 2 + a_[3][3]) / 2) & fits(1, d33, d_);
     while (b11s != 0) {
-      const int b11 = pop(b11s);
+      const int b11 = pop_lowest(b11s);
       place(b11, d_, [&] {
         place(b11 + d33, d_, [&] {
           const int d34 = a_[1][2] - a_[3][4];
           Mask b12s = chosen(c_) & fits(1, d34, c_);
           while (b12s != 0) {
-            const int b12 = pop(b12s);
+            const int b12 = pop_lowest(b12s);
             place(b12, c_, [&] {
               place(b12 + d34, c_, [&] {
                 const int d31 = a_[1][3] - a_[3][1];
@@ -252,7 +246,7 @@ class PanSearch {
                 if (k32 != magic_constant - d31 - (b11 + d33) - (b12 + d34)) return;
                 Mask b13s = chosen(d_) & fits(1, d31, d_) & fits(-1, k14, c_) & fits(-1, k32, c_);
                 while (b13s != 0) {
-                  const int b13 = pop(b13s);
+                  const int b13 = pop_lowest(b13s);
                   place(b13, d_, [&] {
                     place(b13 + d31, d_, [&] {
                       place(k14 - b13, c_, [&] {
@@ -309,7 +303,7 @@ class PanSearch {
     const int k42 = magic_constant - a_[1][2] - a_[3][2];
     Mask a22s = chosen(c_) & fits(-1, k42, c_);
     while (a22s != 0) {
-      const int a22 = pop(a22s);
+      const int a22 = pop_lowest(a22s);
       a_[2][2] = a22;
       place(a22, c_, [&] {
         a_[4][2] = k42 - a22;
@@ -327,7 +321,7 @@ class PanSearch {
     const int d44 = magic_constant - a_[1][4] - a_[3][4] - k24;
     Mask a23s = chosen(d_) & fits(-1, k24, c_) & fits(-1, k43, d_) & fits(1, d44, c_);
     while (a23s != 0) {
-      const int a23 = pop(a23s);
+      const int a23 = pop_lowest(a23s);
       a_[2][3] = a23;
       place(a23, d_, [&] {
         a_[2][4] = k24 - a23;
@@ -369,7 +363,7 @@ class PanSearch {
         set_half(half);
         free_.take(half.up, half.down);
         while (b21s != 0) {
-          const int b21 = pop(b21s);
+          const int b21 = pop_lowest(b21s);
           b_[2][1] = b21;
           place(b21, c_, [&] {
             b_[4][3] = b21 + d43;
@@ -408,7 +402,7 @@ class PanSearch {
     if (k42 != magic_constant - b_[1][2] - b_[3][2]) return;
     Mask b22s = chosen(d_) & fits(1, d44, d_) & fits(-1, k24, d_) & fits(-1, k42, d_);
     while (b22s != 0) {
-      const int b22 = pop(b22s);
+      const int b22 = pop_lowest(b22s);
       b_[2][2] = b22;
       place(b22, d_, [&] {
         b_[4][4] = b22 + d44;

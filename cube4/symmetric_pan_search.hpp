@@ -111,12 +111,6 @@ class SymmetricPanSearch {
   }
   Mask chosen(int t) const { return fits(1, 0, t); }
 
-  static int pop(Mask& mask) {
-    const int x = std::countr_zero(mask) + 1;
-    mask &= mask - 1;
-    return x;
-  }
-
   template <class Visit>
   Flow row1(Visit& visit) {
     // (4,1,3) [C], with (4,1,4) [D] of row 1, whose mirror number 65 - (4,1,4) is larger than
@@ -126,7 +120,7 @@ class SymmetricPanSearch {
     Mask a13s = chosen(c_) & fits(-1, k14, d_) & candidates(complement_sum - a_[1][2] + 1, largest);
     while (a13s != 0) {
       if (frame::search::stop_requested(visit)) return Flow::stop;
-      const int a13 = pop(a13s);
+      const int a13 = pop_lowest(a13s);
       a_[1][3] = a13;
       place(a13, c_, [&] {
         a_[1][4] = k14 - a13;
@@ -141,20 +135,20 @@ class SymmetricPanSearch {
     // (4,2,1) [D] above (4,1,2).
     Mask a21s = chosen(d_) & candidates(a_[1][2] + 1, largest);
     while (a21s != 0) {
-      const int a21 = pop(a21s);
+      const int a21 = pop_lowest(a21s);
       a_[2][1] = a21;
       place(a21, d_, [&] {
         // (4,2,2) [C], its mirror number 65 - (4,2,2) larger than (4,2,1).
         Mask a22s = chosen(c_) & candidates(1, complement_sum - a21 - 1);
         while (a22s != 0) {
-          const int a22 = pop(a22s);
+          const int a22 = pop_lowest(a22s);
           a_[2][2] = a22;
           place(a22, c_, [&] {
             // (4,2,3) [D], with (4,2,4) [C] of row 2.
             const int k24 = magic_constant - a21 - a22;
             Mask a23s = chosen(d_) & fits(-1, k24, c_);
             while (a23s != 0) {
-              const int a23 = pop(a23s);
+              const int a23 = pop_lowest(a23s);
               a_[2][3] = a23;
               place(a23, d_, [&] {
                 a_[2][4] = k24 - a23;
@@ -184,7 +178,7 @@ class SymmetricPanSearch {
                 candidates(complement_sum - a_[2][1] + 1, largest) & fits(1, e, d_) &
                 fits(-1, k42 - e, c_);
     while (a31s != 0) {
-      const int a31 = pop(a31s);
+      const int a31 = pop_lowest(a31s);
       a_[3][1] = a31;
       place(a31, c_, [&] {
         a_[4][1] = k41 - a31;
@@ -238,7 +232,7 @@ class SymmetricPanSearch {
     Mask a33s = chosen(c_) & fits(-1, k34, d_) & fits(-1, k43, d_) & fits(1, d44, c_) &
                 candidates(a_[1][1] - d44 + 1, largest);
     while (a33s != 0) {
-      const int a33 = pop(a33s);
+      const int a33 = pop_lowest(a33s);
       a_[3][3] = a33;
       place(a33, c_, [&] {
         a_[3][4] = k34 - a33;

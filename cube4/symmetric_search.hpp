@@ -292,12 +292,12 @@ class SymmetricSearch {
     const int m11 = s_[1];
     Mask s5s = free_.mask() & candidates(m11 + 1, 64 - m11) & only(part_.s5);
     while (s5s != 0) {
-      s_[5] = pop(s5s);
+      s_[5] = pop_lowest(s5s);
       take(s_[5]);
       Flow flow = Flow::go_on;
       Mask s6s = free_.mask() & candidates(s_[5] + 1, 64 - s_[2]) & only(part_.s6);
       while (s6s != 0 && flow == Flow::go_on) {
-        s_[6] = pop(s6s);
+        s_[6] = pop_lowest(s6s);
         take(s_[6]);
         flow = layer3_corners(visit);
         release(s_[6]);
@@ -316,7 +316,7 @@ class SymmetricSearch {
     Mask s7s = free_.mask() & free_.moved(d8) & only(part_.s7);
     while (s7s != 0) {
       if (frame::search::stop_requested(visit)) return Flow::stop;
-      s_[7] = pop(s7s);
+      s_[7] = pop_lowest(s7s);
       take(s_[7]);
       s_[8] = s_[7] + d8;
       if (free_.contains(s_[8])) {
@@ -513,12 +513,6 @@ class SymmetricSearch {
       const auto numbers = group.rule.numbers(group.t[static_cast<std::size_t>(choice_[g])]);
       for (std::size_t i = 0; i < 4; ++i) s_[static_cast<std::size_t>(cells[g][i])] = numbers[i];
     }
-  }
-
-  static int pop(Mask& mask) {
-    const int x = std::countr_zero(mask) + 1;
-    mask &= mask - 1;
-    return x;
   }
 
   // The counts of the items counted, by m11, S2 and S3 (each in 1..64), shared by the threads.
