@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cube4/pan_search.hpp"
-#include "cube4/plain_searches.hpp"
+#include "cube4/reference/plain_searches.hpp"
 #include "cube4/symmetric_pan_search.hpp"
 #include "cube4/symmetric_search.hpp"
 #include "frame/search/runner.hpp"

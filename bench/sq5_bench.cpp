@@ -12,7 +12,7 @@
 #include "frame/search/runner.hpp"
 #include "sq5/cell_search.hpp"
 #include "sq5/centre_search.hpp"
-#include "sq5/plain_steps.hpp"
+#include "sq5/reference/plain_steps.hpp"
 #include "sq5/set_search.hpp"
 #include "sq5/type_lists.hpp"
 

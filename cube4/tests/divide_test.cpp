@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "cube4/plain_searches.hpp"
+#include "cube4/reference/plain_searches.hpp"
 #include "cube4/tests/search_runs.hpp"
 
 namespace {

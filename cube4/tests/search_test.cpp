@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "cube4/plain_searches.hpp"
+#include "cube4/reference/plain_searches.hpp"
 #include "cube4/tests/cube_checker.hpp"
 #include "cube4/tests/search_runs.hpp"
 

@@ -24,7 +24,7 @@
 #include "frame/test_support.hpp"
 #include "sq5/cell_search.hpp"
 #include "sq5/centre_search.hpp"
-#include "sq5/plain_sets.hpp"
+#include "sq5/reference/plain_sets.hpp"
 #include "sq5/set_search.hpp"
 #include "sq5/tests/support.hpp"
 #include "sq5/type_lists.hpp"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "sq5/centre_search.hpp"
-#include "sq5/plain_steps.hpp"
+#include "sq5/reference/plain_steps.hpp"
 #include "sq5/set_search.hpp"
 #include "sq5/tests/support.hpp"
 #include "sq5/type_line_searches.hpp"

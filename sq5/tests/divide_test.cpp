@@ -14,7 +14,7 @@
 #include "frame/search/search.hpp"
 #include "sq5/cell_search.hpp"
 #include "sq5/centre_search.hpp"
-#include "sq5/plain_steps.hpp"
+#include "sq5/reference/plain_steps.hpp"
 #include "sq5/square.hpp"
 #include "sq5/tests/support.hpp"
 #include "sq5/type_lists.hpp"

@@ -14,7 +14,7 @@
 
 #include "frame/search/search.hpp"
 #include "sq5/line_sets.hpp"
-#include "sq5/plain_line_levels.hpp"
+#include "sq5/reference/plain_line_levels.hpp"
 #include "sq5/square.hpp"
 #include "sq5/tests/support.hpp"
 #include "sq5/type_line_searches.hpp"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "sq5/cell_search.hpp"
-#include "sq5/plain_steps.hpp"
+#include "sq5/reference/plain_steps.hpp"
 #include "sq5/type_lists.hpp"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "sq6/a_type_search.hpp"
 #include "sq6/completions.hpp"
 #include "sq6/d_type_search.hpp"
-#include "sq6/plain_levels.hpp"
+#include "sq6/reference/plain_levels.hpp"
 #include "sq6/tests/search_runs.hpp"
 
 namespace {
