@@ -9,6 +9,7 @@
 #include "cube4/pan_search.hpp"
 #include "cube4/value_runs.hpp"
 #include "frame/console.hpp"
+#include "frame/cut.hpp"
 #include "frame/search/runner.hpp"
 
 namespace cube4_pan_unequal_sums {
@@ -54,7 +55,8 @@ void run(frame::Console& console) {
 }
 
 // The run over c = `value` alone: for tests.
-void run_until(frame::Console& console, std::int64_t value) {
+void run_until(frame::Console& console, frame::Cut cut) {
+  const std::int64_t value = cut.value();
   run_values(console, static_cast<int>(value), static_cast<int>(value));
 }
 

@@ -9,6 +9,7 @@
 #include "cube4/symmetric_search.hpp"
 #include "cube4/value_runs.hpp"
 #include "frame/console.hpp"
+#include "frame/cut.hpp"
 #include "frame/search/runner.hpp"
 
 namespace cube4_symmetric_search {
@@ -61,7 +62,8 @@ void run(frame::Console& console) {
 
 // The run over m11 = 29, the largest value with cubes, ended right after the progress line of
 // cube `last` (a multiple of 10,000): for tests.
-void run_until(frame::Console& console, std::int64_t last) {
+void run_until(frame::Console& console, frame::Cut cut) {
+  const std::int64_t last = cut.found();
   run_values(console, 29, 29, last);
 }
 

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "frame/cut.hpp"
+
 namespace frame {
 
 class Console;
@@ -15,8 +17,8 @@ struct ProgramEntry {
   std::string_view name;
   void (*run)(Console&);
   // Of a long search (none otherwise): its run cut at `cut`, which takes seconds.
-  void (*run_until)(Console&, std::int64_t) = nullptr;
-  std::int64_t cut = 0;
+  void (*run_until)(Console&, Cut) = nullptr;
+  Cut cut{};
   // Of a long search: a text (ASCII) of the line that shows it under way, its first progress
   // line by default, and how many lines after that line its beginning takes; or, for a search
   // that prints a few lines and then nothing for minutes, how many lines those are.

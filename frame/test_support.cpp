@@ -153,19 +153,28 @@ std::string run_in_memory(const std::function<void(Console&)>& run, std::string_
   File in(std::tmpfile());
   std::fwrite(input.data(), 1, input.size(), in.get());
   std::rewind(in.get());
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* out = open_memstream(&buffer, &size);
+  // The output stream and its buffer, freed also when the run throws.
+  struct Memory {
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* stream = open_memstream(&buffer, &size);
+    Memory() = default;
+    Memory(const Memory&) = delete;
+    Memory& operator=(const Memory&) = delete;
+    ~Memory() {
+      if (stream != nullptr) std::fclose(stream);
+      std::free(buffer);  // NOLINT(cppcoreguidelines-no-malloc): open_memstream's buffer
+    }
+  } out;
   {
     FakeClock clock(1'000'000, clock_step);
-    Console console(in.get(), out, encoding, clock, "test");
+    Console console(in.get(), out.stream, encoding, clock, "test");
     run(console);
     console.flush();
   }
-  std::fclose(out);
-  std::string output(buffer, size);
-  std::free(buffer);  // NOLINT(cppcoreguidelines-no-malloc): open_memstream's buffer
-  return output;
+  std::fclose(out.stream);
+  out.stream = nullptr;
+  return std::string(out.buffer, out.size);
 }
 
 std::string run_in_memory_with_threads(const std::function<void(Console&)>& run, int threads,

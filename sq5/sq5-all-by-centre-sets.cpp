@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "frame/console.hpp"
+#include "frame/cut.hpp"
 #include "frame/search/runner.hpp"
 #include "sq5/set_search.hpp"
 
@@ -121,7 +122,8 @@ void run(frame::Console& console) {
 }
 
 // The run as if the search ended after its first `items` work items.
-void run_until(frame::Console& console, std::int64_t items) {
+void run_until(frame::Console& console, frame::Cut cut) {
+  const std::int64_t items = cut.items();
   run_search(console,
              frame::search::FirstItems(sq5::sets::SetSearch(), static_cast<std::size_t>(items)));
 }

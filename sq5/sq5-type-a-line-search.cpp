@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "frame/console.hpp"
+#include "frame/cut.hpp"
 #include "sq5/line_search_run.hpp"
 #include "sq5/line_sets.hpp"
 #include "sq5/type_line_searches.hpp"
@@ -44,7 +45,8 @@ void run(frame::Console& console) {
 }
 
 // The run as if the search ended at square `last_square`.
-void run_until(frame::Console& console, std::int64_t last_square) {
+void run_until(frame::Console& console, frame::Cut cut) {
+  const std::int64_t last_square = cut.found();
   run_to(console, last_square);
 }
 

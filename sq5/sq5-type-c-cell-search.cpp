@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "frame/console.hpp"
+#include "frame/cut.hpp"
 #include "sq5/cell_search.hpp"
 #include "sq5/type_lists.hpp"
 #include "sq5/type_search_run.hpp"
@@ -34,7 +35,8 @@ void run(frame::Console& console) {
 }
 
 // The run as if the search ended at square `last_square`.
-void run_until(frame::Console& console, std::int64_t last_square) {
+void run_until(frame::Console& console, frame::Cut cut) {
+  const std::int64_t last_square = cut.found();
   sq5::run_type_search<Search, texts>(console, last_square);
 }
 

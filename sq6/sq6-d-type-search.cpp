@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "frame/console.hpp"
+#include "frame/cut.hpp"
 #include "sq6/d_type_search.hpp"
 #include "sq6/type_search_run.hpp"
 
@@ -40,7 +41,8 @@ void run(frame::Console& console) {
 }
 
 // The run as if the search ended at square `last_square`.
-void run_until(frame::Console& console, std::int64_t last_square) {
+void run_until(frame::Console& console, frame::Cut cut) {
+  const std::int64_t last_square = cut.found();
   sq6::run_type_search<sq6::DTypeSearch, texts>(console, last_square);
 }
 

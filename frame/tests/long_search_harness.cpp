@@ -1,7 +1,7 @@
 // Runs one long search of the suite as its program runs, cut where its build says (or at the
-// cut given): `long-search-harness NAME [CUT] [--files-up-to=BYTES]`. Its journal (MAGIC_JOURNAL)
-// takes a checkpoint after every item, so that a test can kill it at any moment and find a
-// checkpoint to go on from. At the end of a run, one line on standard error says how many items
+// cut given, in the measure the program counts in): `long-search-harness NAME [CUT]
+// [--files-up-to=BYTES]`. Its journal (MAGIC_JOURNAL) takes a checkpoint after every item, so
+// that a test can kill it at any moment and find a checkpoint to go on from. At the end of a run, one line on standard error says how many items
 // it searched (those a journal gave back not counted). With --files-up-to, no file it writes may
 // grow past BYTES: a write beyond fails as on a full disk (the process's file size limit, with
 // SIGXFSZ ignored); not on Windows, where the harness runs under Wine for the Windows build's
@@ -24,7 +24,7 @@
 namespace {
 
 const frame::ProgramEntry* program = nullptr;
-std::int64_t cut = 0;
+frame::Cut cut;
 
 void run_cut(frame::Console& console) {
   if (auto* journal = frame::search::Journal::of_process(console.program_name())) {
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   cut = program->cut;
-  if (argc == 3 && !read_number(argv[2], cut)) {
+  if (argc == 3 && !read_number(argv[2], cut.at)) {
     std::fprintf(stderr, "long-search-harness: %s is not a cut\n", argv[2]);
     return 2;
   }

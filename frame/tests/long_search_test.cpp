@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -259,6 +260,21 @@ TEST_P(LongSearchTest, PrintsTheSerialOutputWhateverTheThreadsStopsAndFailures) 
     const std::string printed = without_seconds(failed.output);
     EXPECT_TRUE(without_seconds(serial).starts_with(printed)) << printed;
     EXPECT_LT(printed.size(), serial.size()) << failure.message;
+  }
+}
+
+// A cut says what it counts: a long search given one in another measure than its own refuses it
+// before it prints anything.
+TEST_P(LongSearchTest, RefusesACutInAnotherMeasure) {
+  const frame::ProgramEntry& program = GetParam();
+  using Measure = frame::Cut::Measure;
+  for (const Measure measure : {Measure::found, Measure::items, Measure::value}) {
+    if (measure == program.cut.measure) continue;
+    const frame::Cut other{measure, program.cut.at};
+    EXPECT_THROW(frame::test_support::run_in_memory(
+                     [&](frame::Console& console) { program.run_until(console, other); }, ""),
+                 std::invalid_argument)
+        << static_cast<int>(measure);
   }
 }
 

@@ -360,7 +360,8 @@ TEST(AllByCentreTranscriptTest, PrintsTheExpectedTranscriptWithTheCountsOfTheIte
   }
   ASSERT_GT(counted[0].squares, 0);
   const auto run = [](frame::Console& console) {
-    frame::program_entry("sq5-all-by-centre").run_until(console, items);
+    frame::program_entry("sq5-all-by-centre")
+        .run_until(console, {frame::Cut::Measure::items, items});
   };
   for (const int threads : {1, 2}) {
     const std::string output =
@@ -394,7 +395,8 @@ constexpr char closing_prompt[] = "\n Please  input  any  number  and  push  Ent
 // centre 1, the first running count of 10,000.
 TEST(AllByCentreSetsTranscriptTest, ListsTheElementsAndPrintsTheFirstRunningCount) {
   const auto run = [](frame::Console& console) {
-    frame::program_entry("sq5-all-by-centre-sets").run_until(console, 3);
+    frame::program_entry("sq5-all-by-centre-sets")
+        .run_until(console, {frame::Cut::Measure::items, 3});
   };
   const std::string output = frame::test_support::run_in_memory_with_threads(run, 2, "1\n");
   const std::string listing_start =

@@ -13,7 +13,8 @@ namespace {
 
 TEST(RunnerTest, Sq5TypeALineSearchPrintsTheSameOnEveryNumberOfThreads) {
   const auto first_squares = [](frame::Console& console) {
-    frame::program_entry("sq5-type-a-line-search").run_until(console, 60'000);
+    frame::program_entry("sq5-type-a-line-search")
+        .run_until(console, {frame::Cut::Measure::found, 60'000});
   };
   const std::string serial =
       frame::test_support::run_in_memory_with_threads(first_squares, 1, "1\n");

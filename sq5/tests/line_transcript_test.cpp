@@ -21,7 +21,7 @@ namespace {
 
 using frame::Encoding;
 
-using RunUntil = void (*)(frame::Console&, std::int64_t);
+using RunUntil = void (*)(frame::Console&, frame::Cut);
 
 const std::string closing_prompt = "\n Please  input  any  number  and  push  Enter key  \n";
 
@@ -97,7 +97,9 @@ class LineSearchTranscriptTest : public ::testing::TestWithParam<LineSearchCase>
 
 TEST_P(LineSearchTranscriptTest, PrintsItsTexts) {
   const LineSearchCase& transcript = GetParam();
-  const auto run = [&](frame::Console& console) { transcript.run_until(console, 12'345); };
+  const auto run = [&](frame::Console& console) {
+    transcript.run_until(console, {frame::Cut::Measure::found, 12'345});
+  };
   for (const Encoding encoding : {Encoding::utf8, Encoding::cp932}) {
     const std::string output = frame::test_support::run_in_memory(run, "1\n", encoding);
     EXPECT_TRUE(frame::test_support::same_transcript(transcript.expected, output, encoding))

@@ -14,7 +14,7 @@
 
 namespace {
 
-using RunUntil = void (*)(frame::Console&, std::int64_t);
+using RunUntil = void (*)(frame::Console&, frame::Cut);
 
 constexpr char closing_prompt[] = "\n Please  input  any  number  and  push  Enter key  \n";
 const std::string any_square =
@@ -101,7 +101,7 @@ class TypeSearchTranscriptTest : public ::testing::TestWithParam<TranscriptCase>
 TEST_P(TypeSearchTranscriptTest, PrintsItsTexts) {
   const TranscriptCase& transcript = GetParam();
   const auto run = [&](frame::Console& console) {
-    transcript.run_until(console, transcript.last_square);
+    transcript.run_until(console, {frame::Cut::Measure::found, transcript.last_square});
   };
   for (const frame::Encoding encoding : {frame::Encoding::utf8, frame::Encoding::cp932}) {
     EXPECT_TRUE(frame::test_support::same_transcript(
