@@ -17,6 +17,10 @@ namespace frame::platform {
 // Whether `stream` is a terminal (on Windows, a console).
 bool is_terminal(std::FILE* stream);
 
+// Whether `stream` is a terminal that takes the status line's control sequences ("\r\033[K"): on
+// Windows a console whose virtual terminal processing is on or could be switched on.
+bool takes_status_line(std::FILE* stream);
+
 // Writes to `stream` go out as given (on Windows, a "\n" no longer becomes "\r\n").
 void write_bytes_as_given(std::FILE* stream);
 

@@ -25,6 +25,10 @@ bool is_terminal(std::FILE* stream) {
   return ::isatty(::fileno(stream)) == 1;
 }
 
+bool takes_status_line(std::FILE* stream) {
+  return is_terminal(stream);
+}
+
 void write_bytes_as_given(std::FILE*) {}
 
 bool output_takes_utf8() {

@@ -34,6 +34,15 @@ bool is_terminal(std::FILE* stream) {
   return ::GetConsoleMode(handle_of(stream), &mode) != 0;
 }
 
+bool takes_status_line(std::FILE* stream) {
+  const HANDLE console = handle_of(stream);
+  DWORD mode = 0;
+  if (::GetConsoleMode(console, &mode) == 0) return false;
+  // A console shows "\033[K" as text unless it processes control sequences (Windows 10 on).
+  if ((mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) return true;
+  return ::SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+
 void write_bytes_as_given(std::FILE* stream) {
   // The C runtime's text mode would write every "\n" as "\r\n".
   ::_setmode(::_fileno(stream), _O_BINARY);

@@ -28,7 +28,7 @@ int report_failure(std::optional<Console>& console, const char* name, const Prog
 }  // namespace
 
 std::FILE* status_line_terminal(const ProgramRole& role, std::FILE* error) {
-  if (role.quiet || !platform::is_terminal(error)) return nullptr;
+  if (role.quiet || !platform::takes_status_line(error)) return nullptr;
   return error;
 }
 
