@@ -1,11 +1,11 @@
 // Runs one long search of the suite as its program runs, cut where its build says (or at the
 // cut given, in the measure the program counts in): `long-search-harness NAME [CUT]
 // [--files-up-to=BYTES]`. Its journal (MAGIC_JOURNAL) takes a checkpoint after every item, so
-// that a test can kill it at any moment and find a checkpoint to go on from. At the end of a run, one line on standard error says how many items
-// it searched (those a journal gave back not counted). With --files-up-to, no file it writes may
-// grow past BYTES: a write beyond fails as on a full disk (the process's file size limit, with
-// SIGXFSZ ignored); not on Windows, where the harness runs under Wine for the Windows build's
-// tests.
+// that a test can kill it at any moment and find a checkpoint to go on from. At the end of a run,
+// one line on standard error says how many items it searched (those a journal gave back not
+// counted). With --files-up-to, no file it writes may grow past BYTES: a write beyond fails as on a
+// full disk (the process's file size limit, with SIGXFSZ ignored); not on Windows, where the
+// harness runs under Wine for the Windows build's tests.
 #ifndef _WIN32
 #include <sys/resource.h>
 #endif
